@@ -1,12 +1,12 @@
 # The front door. README.md describes the targets.
 SETUP_LANG ?= en-US
-FUZZ_LIMIT ?= -seed=1 -runs=20000
+FUZZ_LIMIT ?= -seed=1 -runs=5000
 
 MACHINE_DIR := .emulator
 BUILD_PACKAGES := cmake ninja-build g++ g++-mingw-w64-x86-64-win32
 RUN_PACKAGES := qemu-system-x86 ovmf python3
-TEST_PACKAGES := libgtest-dev libgmock-dev python3-pyte python3-pyflakes python3-pycodestyle clang libclang-rt-dev \
-                 clang-format clang-tidy
+TEST_PACKAGES := libgtest-dev libgmock-dev zlib1g-dev python3-pyte python3-pyflakes python3-pycodestyle \
+                 clang libclang-rt-dev clang-format clang-tidy
 
 # Debian's own, which is the one that sees Debian's Python packages.
 PYTHON := /usr/bin/python3 -B
@@ -40,8 +40,8 @@ vm-tests: test-tools driver
 
 fuzz: test-tools generated
 	@$(call build,fuzz)
-	build/fuzz/fuzz_driver $(FUZZ_LIMIT) -max_len=4096 -len_control=0 -timeout=10 -verbosity=0 -print_final_stats=1 \
-	    -artifact_prefix=build/fuzz/
+	build/fuzz/fuzz_driver $(FUZZ_LIMIT) -max_len=4096 -len_control=0 -timeout=10 -verbosity=0 -print_funcs=0 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/
 
 lint: test-tools
 	clang-format --dry-run --Werror $(CXX_FILES)

@@ -62,8 +62,9 @@ EFI_STATUS Change(EFI_QUESTION_ID questionId, const EFI_IFR_TYPE_VALUE& value) {
 
 }  // namespace
 
-EFI_STATUS Callback(const EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/, EFI_BROWSER_ACTION action, EFI_QUESTION_ID questionId,
-                    UINT8 /*type*/, EFI_IFR_TYPE_VALUE* value, EFI_BROWSER_ACTION_REQUEST* /*actionRequest*/) {
+EFI_STATUS Callback(const EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/, EFI_BROWSER_ACTION action,
+                    EFI_QUESTION_ID questionId, UINT8 /*type*/, EFI_IFR_TYPE_VALUE* value,
+                    EFI_BROWSER_ACTION_REQUEST* /*actionRequest*/) {
   switch (action) {
     case EFI_BROWSER_ACTION_RETRIEVE:
       return Retrieve(questionId, *value);

@@ -30,7 +30,8 @@ UINT8 CountAndStoreThreads() {
 
 UINT8 CountCores() {
   const UINT8 threads = fields::ThreadsPerCore.ReadOrZero(StoredSetup{}.Block());
-  return threads != 0 ? CountLogicalProcessors(cpuid::CoreLevel) / threads : 0;
+  if (threads == 0) return 0;
+  return static_cast<UINT8>(CountLogicalProcessors(cpuid::CoreLevel) / threads);
 }
 
 bool HasCtdpLevels() { return msr::ConfigTdpLevels.Of(ReadMsr64(msr::MSR_PLATFORM_INFO)) != 0; }
@@ -46,7 +47,8 @@ BOOLEAN IsAmtAvailable() {
   constexpr BitField<UINT8> FirmwareType{11, 8};
   constexpr UINT8 FirmwareWithAmt = 4;
   const AmtProbeProtocol* probe = nullptr;
-  if (!IsError(LocateProtocol(probe))) return probe != nullptr && FirmwareType.Of(probe->PlatformType) == FirmwareWithAmt;
+  if (!IsError(LocateProtocol(probe)))
+    return probe != nullptr && FirmwareType.Of(probe->PlatformType) == FirmwareWithAmt;
 
   const AmtProbeAltProtocol* marker = nullptr;  // It may well be installed without an interface.
   return !IsError(LocateProtocol(marker));

@@ -6,4 +6,5 @@
 EFI_STATUS ExtractConfig(const EFI_HII_CONFIG_ACCESS_PROTOCOL* self, const CHAR16* request, const CHAR16** progress,
                          CHAR16** results);
 
-EFI_STATUS RouteConfig(const EFI_HII_CONFIG_ACCESS_PROTOCOL* self, const CHAR16* configuration, const CHAR16** progress);
+EFI_STATUS RouteConfig(const EFI_HII_CONFIG_ACCESS_PROTOCOL* self, const CHAR16* configuration,
+                       const CHAR16** progress);

@@ -22,4 +22,6 @@ EFI_STATUS GetVarStoreDefaults(EFI_GUID guid, PoolBuffer& block) {
   return block ? EFI_SUCCESS : EFI_NOT_FOUND;
 }
 
-EFI_STATUS BuildCpuPpiSetupVarDefaults(PoolBuffer& block) { return GetVarStoreDefaults(stores::CpuPpiSetupVar.Guid, block); }
+EFI_STATUS BuildCpuPpiSetupVarDefaults(PoolBuffer& block) {
+  return GetVarStoreDefaults(stores::CpuPpiSetupVar.Guid, block);
+}

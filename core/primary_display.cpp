@@ -14,11 +14,13 @@ constexpr DisplayPathEntry FatPipe1DisplayPath = u"PciRoot(0x0)/Pci(0x1,0x0)/Pci
 constexpr DisplayPathEntry FatPipe2DisplayPath = u"PciRoot(0x0)/Pci(0x1,0x1)/Pci(0x0,0x0)/AcpiAdr(0x80010106)";
 constexpr DisplayPathEntry CpciSerialDisplayPath = u"PciRoot(0x0)/Pci(0x1c,0x4)/Pci(0x0,0x0)/AcpiAdr(0x8001010A)";
 
-constexpr std::array DisplayPathListIgd{IgdDisplayPath, FatPipe1DisplayPath, FatPipe2DisplayPath, CpciSerialDisplayPath};
+constexpr std::array DisplayPathListIgd{IgdDisplayPath, FatPipe1DisplayPath, FatPipe2DisplayPath,
+                                        CpciSerialDisplayPath};
 constexpr std::array DisplayPathListFatPipe1{FatPipe1DisplayPath, IgdDisplayPath};
 constexpr std::array DisplayPathListFatPipe2{FatPipe2DisplayPath, IgdDisplayPath};
 constexpr std::array DisplayPathListCpciSerial{CpciSerialDisplayPath, IgdDisplayPath};
-constexpr std::array DisplayPathListAuto{FatPipe1DisplayPath, FatPipe2DisplayPath, CpciSerialDisplayPath, IgdDisplayPath};
+constexpr std::array DisplayPathListAuto{FatPipe1DisplayPath, FatPipe2DisplayPath, CpciSerialDisplayPath,
+                                         IgdDisplayPath};
 
 DisplayPathList ListFor(UINT8 primaryDisplay) {
   switch (primaryDisplay) {

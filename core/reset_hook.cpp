@@ -30,7 +30,8 @@ void RestoreResetSystem(EFI_EVENT /*event*/, void* /*context*/) { SetResetSystem
 void ArmResetSystemHook() {
   if (IsResetSystemHookArmed()) return;
   EFI_EVENT event = nullptr;
-  if (IsError(gBootServices->CreateEvent(EVT_SIGNAL_EXIT_BOOT_SERVICES, TPL_NOTIFY, RestoreResetSystem, nullptr, &event))) {
+  if (IsError(
+          gBootServices->CreateEvent(EVT_SIGNAL_EXIT_BOOT_SERVICES, TPL_NOTIFY, RestoreResetSystem, nullptr, &event))) {
     return;
   }
   gSavedResetSystem = gRuntimeServices->ResetSystem;

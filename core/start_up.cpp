@@ -35,7 +35,7 @@ constinit void* gDevicePath = nullptr;
 constinit void* gPageRecord = nullptr;
 constinit EFI_EVENT gSuperIoEvent = nullptr;
 
-/// Installs a pool copy of `contents` on gDriverHandle, or on a new handle if there is none yet.
+/// Installs a pool copy of `contents` on gDriverHandle, or on a new handle if that is null.
 EFI_STATUS InstallCopy(const EFI_GUID& protocol, Bytes contents, void*& installed) {
   PoolBuffer copy = PoolBuffer::CopyOf(contents);
   if (!copy) return EFI_OUT_OF_RESOURCES;
@@ -51,6 +51,7 @@ EFI_STATUS CreateHiiDriverHandle() {
   gBootServices->GetNextMonotonicCount(&serial);
   const DriverDevicePath path{VendorHardwareNode.Header(offsetof(DriverDevicePath, End)),
                               EFI_HII_DATABASE_PROTOCOL::Guid, serial, EndOfPathNode.Header()};
+  gDriverHandle = nullptr;
   return InstallCopy(EFI_DEVICE_PATH_PROTOCOL::Guid, BytesOf(path), gDevicePath);
 }
 

@@ -46,7 +46,8 @@ void RefreshSetupStatus(MutableBytes setupBlock) {
 
   fields::CtdpCapable.Write(setupBlock, 0);
   fields::TurboCapable.Write(setupBlock, IsTurboCapable());
-  fields::RatioLimitProgrammable.Write(setupBlock, msr::ProgrammableRatioLimit.IsSetIn(ReadMsr64(msr::MSR_PLATFORM_INFO)));
+  fields::RatioLimitProgrammable.Write(setupBlock,
+                                       msr::ProgrammableRatioLimit.IsSetIn(ReadMsr64(msr::MSR_PLATFORM_INFO)));
 
   // These two reach the browser's block only with the next read.
   fields::TxtCapable.Write(stored.Block(), IsTxtCapable());

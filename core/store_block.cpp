@@ -19,7 +19,9 @@ EFI_STATUS GetSaPpiSetupVar(PoolBuffer& block) {
   return GetVariableAllocated(stores::SaPpiSetupVar.Name, stores::SaPpiSetupVar.Guid, block);
 }
 
-EFI_STATUS WriteStore(const VarStore& store, Bytes block) { return SetVariable(store.Name, store.Guid, store.Attributes, block); }
+EFI_STATUS WriteStore(const VarStore& store, Bytes block) {
+  return SetVariable(store.Name, store.Guid, store.Attributes, block);
+}
 
 StoredSetup::StoredSetup() : status_(GetVariableInto(stores::Setup.Name, stores::Setup.Guid, block_)) {}
 

@@ -83,11 +83,14 @@ void BringUpBoard(EFI_HANDLE application, EFI_SYSTEM_TABLE* systemTable) {
 EFI_HANDLE LoadDriver() {
   const PoolBuffer image = ReadBootFile(u"AdvancedSetup.efi");
   EFI_HANDLE driver = nullptr;
-  Require(gBootServices->LoadImage(false, gApplication, nullptr, image.data(), image.size(), &driver), u"load the driver");
+  Require(gBootServices->LoadImage(false, gApplication, nullptr, image.data(), image.size(), &driver),
+          u"load the driver");
   return driver;
 }
 
-void StartDriver(EFI_HANDLE driver) { Require(gBootServices->StartImage(driver, nullptr, nullptr), u"start the driver"); }
+void StartDriver(EFI_HANDLE driver) {
+  Require(gBootServices->StartImage(driver, nullptr, nullptr), u"start the driver");
+}
 
 void ShowSetupPage() {
   const SetupPageRecord* page = nullptr;

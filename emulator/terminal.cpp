@@ -135,7 +135,8 @@ EFI_STATUS ReadKeyStroke(EFI_SIMPLE_TEXT_INPUT_PROTOCOL* /*self*/, EFI_INPUT_KEY
   constexpr CHAR16 Delete = 0x7F;  // What terminals send for the backspace key.
   if (!HasInput()) return EFI_NOT_READY;
   const CHAR16 character = Receive();
-  *key = character == Escape ? EFI_INPUT_KEY{ReceiveScanCode(), 0} : EFI_INPUT_KEY{0, character == Delete ? u'\b' : character};
+  *key = character == Escape ? EFI_INPUT_KEY{ReceiveScanCode(), 0}
+                             : EFI_INPUT_KEY{0, character == Delete ? u'\b' : character};
   return key->ScanCode != 0 || key->UnicodeChar != 0 ? EFI_SUCCESS : EFI_NOT_READY;
 }
 
@@ -157,8 +158,8 @@ EFI_STATUS AttachTerminal(EFI_HANDLE agent, UINT16 columns, UINT16 rows, std::u1
 
   // Opening the port exclusively makes the stock console let go of it.
   void* serial = nullptr;
-  EFI_STATUS status = gBootServices->OpenProtocol(*ports.begin(), &EFI_SERIAL_IO_PROTOCOL::Guid, &serial, agent, nullptr,
-                                                  EFI_OPEN_PROTOCOL_EXCLUSIVE);
+  EFI_STATUS status = gBootServices->OpenProtocol(*ports.begin(), &EFI_SERIAL_IO_PROTOCOL::Guid, &serial, agent,
+                                                  nullptr, EFI_OPEN_PROTOCOL_EXCLUSIVE);
   if (IsError(status)) return status;
   gSerial = static_cast<EFI_SERIAL_IO_PROTOCOL*>(serial);
   status = gBootServices->CreateEvent(EVT_NOTIFY_WAIT, TPL_NOTIFY, SignalIfKeyWaits, nullptr, &gInput.WaitForKey);

@@ -1,5 +1,6 @@
-#include "forms/acpi_thermal/acpi_thermal.h"
 #include "forms/formset.h"
+
+#include "forms/acpi_thermal/acpi_thermal.h"
 #include "forms/pch/pch.h"
 #include "forms/processor/processor.h"
 #include "forms/root_board/root_board.h"

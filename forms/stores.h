@@ -43,7 +43,8 @@ inline constexpr VarStore MeSetup{u"MeSetup", "FB7B1DE3-295B-433C-95A2-091FE3218
 inline constexpr VarStore AmtSetup{u"AmtSetup", "4B9F56BE-F68E-4BBC-9BAB-CDF600F52D30"_guid, 49};
 inline constexpr VarStore CpuProtocolSetupVar{u"CpuProtocolSetupVar", "7D4ADCE1-930D-40C7-9CD2-6D2148413DC7"_guid, 189};
 inline constexpr VarStore CpuPpiSetupVar{u"CpuPpiSetupVar", "D1B99F1A-084B-49C3-B88E-378ABEFA118B"_guid, 77};
-inline constexpr VarStore AcpiProtocolSetupVar{u"AcpiProtocolSetupVar", "1054354B-B543-4DFE-558B-A7AD6351C9D8"_guid, 102};
+inline constexpr VarStore AcpiProtocolSetupVar{u"AcpiProtocolSetupVar", "1054354B-B543-4DFE-558B-A7AD6351C9D8"_guid,
+                                               102};
 inline constexpr VarStore SaProtocolSetupVar{u"SaProtocolSetupVar", "34F73D4D-963E-4C65-B3B3-515E720175D6"_guid, 84};
 inline constexpr VarStore SaPpiSetupVar{u"SaPpiSetupVar", "7DA81437-866B-4143-8E08-A25C6EF0FA5B"_guid, 398};
 inline constexpr VarStore PchPolicyVar{u"PchPolicyVar", "E274D08E-69B6-4497-A4EB-D39C4B2F9FCB"_guid, 1479};

@@ -42,7 +42,8 @@ EFI_STATUS ReadBrowserVarStore(const EFI_GUID& guid, const CHAR16* name, Mutable
 
   UINTN size = block.size();
   const CHAR16* progress = nullptr;
-  return protocols.Routing->ConfigToBlock(protocols.Routing, config.As<CHAR16>().data(), block.data(), &size, &progress);
+  return protocols.Routing->ConfigToBlock(protocols.Routing, config.As<CHAR16>().data(), block.data(), &size,
+                                          &progress);
 }
 
 EFI_STATUS WriteBrowserVarStore(const EFI_GUID& guid, const CHAR16* name, Bytes block) {
@@ -53,8 +54,8 @@ EFI_STATUS WriteBrowserVarStore(const EFI_GUID& guid, const CHAR16* name, Bytes 
   request.Append(AnyConfigHdr).Append(u"OFFSET=0&WIDTH=").FormatHex(block.size());
   CHAR16* config = nullptr;
   const CHAR16* progress = nullptr;
-  const EFI_STATUS status =
-      protocols.Routing->BlockToConfig(protocols.Routing, request.Text(), block.data(), block.size(), &config, &progress);
+  const EFI_STATUS status = protocols.Routing->BlockToConfig(protocols.Routing, request.Text(), block.data(),
+                                                             block.size(), &config, &progress);
   if (IsError(status)) return status;
 
   const UINTN length = std::u16string_view{config}.size();

@@ -103,7 +103,8 @@ void AppendRefOpCode(const FormAddress& target, EFI_STRING_ID prompt, EFI_STRING
   }));
 }
 
-EFI_STATUS UpdateFormAtLabel(EFI_HII_HANDLE hiiHandle, const FormAddress& form, UINT16 label, const UpdateBuffer& update) {
+EFI_STATUS UpdateFormAtLabel(EFI_HII_HANDLE hiiHandle, const FormAddress& form, UINT16 label,
+                             const UpdateBuffer& update) {
   const auto* database = FindProtocol<EFI_HII_DATABASE_PROTOCOL>();
   if (database == nullptr) return EFI_NOT_READY;
 

@@ -25,4 +25,5 @@ void AppendRefOpCode(const FormAddress& target, EFI_STRING_ID prompt, EFI_STRING
 /// Inserts the update directly behind a label of the form. A goto further down the form that has the question id of
 /// one in the update is dropped, so repeating an update does not repeat an id.
 /// Registers the package list again even if it has no such label.
-EFI_STATUS UpdateFormAtLabel(EFI_HII_HANDLE hiiHandle, const FormAddress& form, UINT16 label, const UpdateBuffer& update);
+EFI_STATUS UpdateFormAtLabel(EFI_HII_HANDLE hiiHandle, const FormAddress& form, UINT16 label,
+                             const UpdateBuffer& update);

@@ -13,7 +13,9 @@ volatile T& Register(UINTN address) {
 
 CpuidResult CpuidEx(UINT32 leaf, UINT32 subLeaf) {
   CpuidResult result{};
-  asm volatile("cpuid" : "=a"(result.Eax), "=b"(result.Ebx), "=c"(result.Ecx), "=d"(result.Edx) : "a"(leaf), "c"(subLeaf));
+  asm volatile("cpuid"
+               : "=a"(result.Eax), "=b"(result.Ebx), "=c"(result.Ecx), "=d"(result.Edx)
+               : "a"(leaf), "c"(subLeaf));
   return result;
 }
 

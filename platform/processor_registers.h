@@ -8,13 +8,13 @@ namespace cpuid {
 inline constexpr UINT32 HighestLeaf = 0;
 
 inline constexpr UINT32 VersionInfo = 1;
-inline constexpr BitField<UINT32> Stepping{3, 0};            // EAX
+inline constexpr BitField<UINT32> Stepping{3, 0};         // EAX
 inline constexpr UINT32 FamilyAndModelMask = 0x0FFF0FF0;  // EAX
 inline constexpr Bit Smx{6};                              // ECX
 
 inline constexpr UINT32 CacheParameters = 4;
-inline constexpr BitField<UINT32> CacheType{4, 0};                // EAX
-inline constexpr BitField<UINT32> CacheLevel{7, 5};               // EAX
+inline constexpr BitField<UINT32> CacheType{4, 0};            // EAX
+inline constexpr BitField<UINT32> CacheLevel{7, 5};           // EAX
 inline constexpr BitField<UINT32> WaysLessOne{31, 22};        // EBX
 inline constexpr BitField<UINT32> PartitionsLessOne{21, 12};  // EBX
 inline constexpr BitField<UINT32> LineSizeLessOne{11, 0};     // EBX

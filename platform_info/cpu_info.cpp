@@ -41,18 +41,12 @@ constexpr NumberRange AnyRevision{0, 0xFF};
 
 /// The first row that matches holds.
 constexpr Stepping Steppings[] = {
-    {CpuHaswell, 3, AnyRevision, u"C0 Stepping"},
-    {CpuBroadwellUlt, 3, AnyRevision, u"D0 Stepping"},
-    {CpuBroadwellUlt, 4, {8}, u"E0 Stepping"},
-    {CpuBroadwellUlt, 4, {9}, u"F0 Stepping"},
-    {CpuBroadwellUlt, 4, AnyRevision, nullptr},
-    {CpuHaswellUlt, 1, AnyRevision, u"C0 Stepping"},
-    {CpuCrystalwell, 1, AnyRevision, u"C0 Stepping"},
-    {CpuBroadwellH, 0, AnyRevision, u"D0 Stepping"},
-    {CpuBroadwellH, 1, {6}, u"E0 Stepping"},
-    {CpuBroadwellH, 1, {8}, u"E0 Stepping"},
-    {CpuBroadwellH, 1, {0x0A}, u"G0 Stepping"},
-    {CpuBroadwellH, 1, AnyRevision, nullptr},
+    {CpuHaswell, 3, AnyRevision, u"C0 Stepping"},     {CpuBroadwellUlt, 3, AnyRevision, u"D0 Stepping"},
+    {CpuBroadwellUlt, 4, {8}, u"E0 Stepping"},        {CpuBroadwellUlt, 4, {9}, u"F0 Stepping"},
+    {CpuBroadwellUlt, 4, AnyRevision, nullptr},       {CpuHaswellUlt, 1, AnyRevision, u"C0 Stepping"},
+    {CpuCrystalwell, 1, AnyRevision, u"C0 Stepping"}, {CpuBroadwellH, 0, AnyRevision, u"D0 Stepping"},
+    {CpuBroadwellH, 1, {6}, u"E0 Stepping"},          {CpuBroadwellH, 1, {8}, u"E0 Stepping"},
+    {CpuBroadwellH, 1, {0x0A}, u"G0 Stepping"},       {CpuBroadwellH, 1, AnyRevision, nullptr},
 };
 
 /// By the host bridge's device id.
@@ -117,7 +111,8 @@ void SetBrandStrings(EFI_HII_HANDLE hiiHandle) {
 
   // The brand closes with the frequency, as in "2.40GHz".
   const UINTN point = brand.find(u'.');
-  if (point != std::u16string_view::npos && point > 0) SetStringAllLanguages(hiiHandle, StrCpuCoreFrequency, &brand[point - 1]);
+  if (point != std::u16string_view::npos && point > 0)
+    SetStringAllLanguages(hiiHandle, StrCpuCoreFrequency, &brand[point - 1]);
 }
 
 void SetCacheStrings(EFI_HII_HANDLE hiiHandle) {
@@ -136,7 +131,9 @@ void SetCacheStrings(EFI_HII_HANDLE hiiHandle) {
     const UINT32 lineSize = cpuid::LineSizeLessOne.Of(cache.Ebx) + 1;
     const UINT32 sets = cache.Ecx + 1;
     TextBuffer text;
-    text.FormatDecimal(ways * partitions * lineSize * sets / 1024).Append(u" KB").Append(TextFor(CacheWays, ways, u" "));
+    text.FormatDecimal(ways * partitions * lineSize * sets / 1024)
+        .Append(u" KB")
+        .Append(TextFor(CacheWays, ways, u" "));
     SetStringAllLanguages(hiiHandle, CacheStrings[level - 1], text.Text());
   }
 }

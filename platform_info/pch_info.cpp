@@ -25,7 +25,16 @@ struct SteppingGroup {
 };
 
 constexpr SteppingGroup SteppingGroups[] = {
-    {{{0x8C41, 0x8C42}, {0x8C44}, {0x8C46}, {0x8C49, 0x8C4C}, {0x8C4E, 0x8C50}, {0x8C52}, {0x8C54}, {0x8C56}, {0x8C58}, {0x8C5C}},
+    {{{0x8C41, 0x8C42},
+      {0x8C44},
+      {0x8C46},
+      {0x8C49, 0x8C4C},
+      {0x8C4E, 0x8C50},
+      {0x8C52},
+      {0x8C54},
+      {0x8C56},
+      {0x8C58},
+      {0x8C5C}},
      {{4, u"C1 Stepping"}, {5, u"C2 Stepping"}}},
     {{{0x8CC1, 0x8CC6}}, {{0, u"A0 Stepping"}}},
     {{LynxPointLp}, {{2, u"B0 Stepping"}, {3, u"B1 Stepping"}, {4, u"B2 Stepping"}}},

@@ -31,7 +31,12 @@ struct IdeAddress {
   bool operator==(const IdeAddress&) const = default;
 };
 constexpr std::array<IdeAddress, PortStrings.size()> IdePorts{{
-    {2, 0, 0}, {2, 1, 0}, {2, 0, 1}, {2, 1, 1}, {5, 0, 0}, {5, 1, 0},
+    {2, 0, 0},
+    {2, 1, 0},
+    {2, 0, 1},
+    {2, 1, 1},
+    {5, 0, 0},
+    {5, 1, 0},
 }};
 
 /// What the last PCI node and the last SATA node of a drive's path say.

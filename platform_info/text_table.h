@@ -35,7 +35,8 @@ struct NumberSetText {
   const CHAR16* Text;
 };
 
-constexpr const CHAR16* TextFor(std::span<const NumberSetText> table, UINT32 number, const CHAR16* otherwise = nullptr) {
+constexpr const CHAR16* TextFor(std::span<const NumberSetText> table, UINT32 number,
+                                const CHAR16* otherwise = nullptr) {
   const auto found = std::ranges::find_if(table, [number](const auto& row) { return Contains(row.Numbers, number); });
   return found != table.end() ? found->Text : otherwise;
 }

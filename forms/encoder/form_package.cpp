@@ -22,8 +22,8 @@ class FormPackageWriter {
 
   Blob Write() && {
     constexpr UINT8 ClassGuidCount = 1;
-    Open(IfrOp::FormSet,
-         Blob{}.Put(formset_.Guid, Id(formset_.Title), Id(NoText), ClassGuidCount, EFI_HII_PLATFORM_SETUP_FORMSET_GUID));
+    Open(IfrOp::FormSet, Blob{}.Put(formset_.Guid, Id(formset_.Title), Id(NoText), ClassGuidCount,
+                                    EFI_HII_PLATFORM_SETUP_FORMSET_GUID));
     Emit(IfrOp::Guid, Blob{}.Put(IfrExtensionGuid, IfrExtension::Class, UINT16{1}));
     Emit(IfrOp::Guid, Blob{}.Put(IfrExtensionGuid, IfrExtension::Subclass, UINT16{0}));
     Emit(IfrOp::DefaultStore, Blob{}.Put(Id(formset_.StandardDefaultsName), EFI_HII_DEFAULT_CLASS_STANDARD));
@@ -61,7 +61,8 @@ class FormPackageWriter {
 
   void WriteEfiStores() {
     auto id = static_cast<UINT16>(formset_.Stores.size());
-    for (const EFI_GUID& guid : formset_.EfiStores) Emit(IfrOp::VarStoreEfi, Blob{}.Put(++id, guid, AdvancedPageAttributes));
+    for (const EFI_GUID& guid : formset_.EfiStores)
+      Emit(IfrOp::VarStoreEfi, Blob{}.Put(++id, guid, AdvancedPageAttributes));
   }
 
   void WriteForm(const Form& form) {

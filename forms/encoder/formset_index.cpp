@@ -66,7 +66,8 @@ void FormsetIndex::NumberRows(const Formset& formset) {
     for (const Row& row : form.Body.List) {
       const Question* question = std::get_if<Question>(&row.Item);
       if (question == nullptr) {
-        rows_.push_back({row, nullptr, Describe(form) + ", line " + Quoted(std::get<Statement>(row.Item).Prompt.English)});
+        rows_.push_back(
+            {row, nullptr, Describe(form) + ", line " + Quoted(std::get<Statement>(row.Item).Prompt.English)});
         continue;
       }
       const EFI_QUESTION_ID id = question->FixedId ? *question->FixedId : nextId++;

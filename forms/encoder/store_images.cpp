@@ -34,7 +34,8 @@ std::map<const VarStore*, Blob> BuildStoreImages(const Formset& formset, const F
   }
   for (const auto& [field, value] : formset.Images.OutsideFields) {
     if (const IndexedRow* row = rowOver(field)) {
-      throw FormsetError(row->Place, "the default images have " + Describe(field) + " as a field outside all questions");
+      throw FormsetError(row->Place,
+                         "the default images have " + Describe(field) + " as a field outside all questions");
     }
     set("the default images' outside fields", field, value);
   }

@@ -23,7 +23,9 @@ Statement Line(const Text& prompt) { return {IfrOp::Text, prompt, NoText, std::n
 Statement Line(const Text& prompt, const Text& value, const Text& help) { return {IfrOp::Text, prompt, help, value}; }
 Statement Subtitle(const Text& prompt) { return {IfrOp::Subtitle, prompt, std::nullopt, std::nullopt}; }
 
-Rows SuppressIf(const Expression& condition, Rows rows) { return Enclose(IfrOp::SuppressIf, condition, std::move(rows)); }
+Rows SuppressIf(const Expression& condition, Rows rows) {
+  return Enclose(IfrOp::SuppressIf, condition, std::move(rows));
+}
 Rows GrayOutIf(const Expression& condition, Rows rows) { return Enclose(IfrOp::GrayOutIf, condition, std::move(rows)); }
 Rows DisableIf(const Expression& condition, Rows rows) { return Enclose(IfrOp::DisableIf, condition, std::move(rows)); }
 

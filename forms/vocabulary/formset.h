@@ -19,7 +19,7 @@ struct ImageValue {
 
 /// How the built-in default images differ from the forms' standard defaults.
 struct ImageRules {
-  std::vector<const VarStore*> Stores{};  ///< Those that have an image.
+  std::vector<const VarStore*> Stores{};    ///< Those that have an image.
   std::vector<ImageValue> Exceptions{};     ///< Each replaces the standard default of a question.
   std::vector<ImageValue> OutsideFields{};  ///< Each lies where no question does.
 };

@@ -6,10 +6,10 @@
 #include "emulator/board.h"
 #include "emulator/terminal.h"
 #include "forms/packages.h"
+#include "platform/handle_list.h"
 #include "platform/services.h"
 #include "platform/text_buffer.h"
 #include "platform/uefi/device_protocols.h"
-#include "platform/handle_list.h"
 #include "platform/variables.h"
 
 namespace {
@@ -57,14 +57,16 @@ struct StartUpRecord {
 };
 constinit StartUpRecord gRecord;
 
-EFI_STATUS NotePackageList(const EFI_HII_DATABASE_PROTOCOL* self, const void* list, EFI_HANDLE driver, EFI_HII_HANDLE* handle) {
+EFI_STATUS NotePackageList(const EFI_HII_DATABASE_PROTOCOL* self, const void* list, EFI_HANDLE driver,
+                           EFI_HII_HANDLE* handle) {
   const UINTN size = static_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(list)->PackageLength;
-  gRecord.PackageList = {static_cast<UINT8*>(PoolBuffer::CopyOf({static_cast<const UINT8*>(list), size}).Release()), size};
+  gRecord.PackageList = {static_cast<UINT8*>(PoolBuffer::CopyOf({static_cast<const UINT8*>(list), size}).Release()),
+                         size};
   return gRecord.StockDatabase.NewPackageList(self, list, driver, handle);
 }
 
-EFI_STATUS NoteString(const EFI_HII_STRING_PROTOCOL* self, EFI_HII_HANDLE handle, EFI_STRING_ID id, const CHAR8* language,
-                      const CHAR16* text, const void* font) {
+EFI_STATUS NoteString(const EFI_HII_STRING_PROTOCOL* self, EFI_HII_HANDLE handle, EFI_STRING_ID id,
+                      const CHAR8* language, const CHAR16* text, const void* font) {
   Require(gRecord.StringCount < gRecord.Strings.size() ? EFI_SUCCESS : EFI_BUFFER_TOO_SMALL, u"note a string");
   auto& call = gRecord.Strings[gRecord.StringCount++];
   call.Id = id;
@@ -160,7 +162,10 @@ void MeasureExtractConfig() {
     gBootServices->FreePool(results);
 
     direct.Measure([&] {
-      MutableBytes room = block;
+      // Like the driver, ask for the size first: a variable is served at whatever size it has.
+      UINTN size = 0;
+      gRuntimeServices->GetVariable(Store.Name, &Store.Guid, nullptr, &size, nullptr);
+      MutableBytes room = std::span{block}.first(size);
       Require(GetVariableInto(Store.Name, Store.Guid, room), u"read the store");
       Require(routing->BlockToConfig(routing, Request, room.data(), room.size(), &results, &progress), u"convert");
     });
@@ -178,7 +183,8 @@ EFI_STATUS _ModuleEntryPoint(EFI_HANDLE imageHandle, EFI_SYSTEM_TABLE* systemTab
 
   Bytes packages = Bytes{gRecord.PackageList}.subspan(sizeof(EFI_HII_PACKAGE_LIST_HEADER));
   UINTN packageBytes = 0;
-  for (EFI_HII_PACKAGE_HEADER header{}; (header = Field<EFI_HII_PACKAGE_HEADER>{0}.ReadOrZero(packages)).Type != EFI_HII_PACKAGE_END;) {
+  for (EFI_HII_PACKAGE_HEADER header{};
+       (header = Field<EFI_HII_PACKAGE_HEADER>{0}.ReadOrZero(packages)).Type != EFI_HII_PACKAGE_END;) {
     packageBytes += TakeBytes(packages, header.Length).size();
     if (header.Type == EFI_HII_PACKAGE_FORMS) PrintFigure(u"form_package", header.Length);
   }

@@ -27,7 +27,7 @@ def largest_stack_frame():
 
 
 def main():
-    print("Counting instructions in the virtual machine; this takes a few minutes.")
+    print("Counting instructions in the virtual machine; this takes about half a minute.")
     figures = measure_in_machine()
     image_size = machine.DRIVER.stat().st_size
 

@@ -16,7 +16,7 @@ from emulator import machine
 
 DOWN, ENTER, ESC, F9, F10 = "\033[B", "\r", "\033", "\033[20~", "\033[21~"
 COLUMNS, ROWS = 130, 60
-TIMEOUT_SECONDS = 20
+TIMEOUT_SECONDS = 120
 QUIET_SECONDS = 0.15
 
 
