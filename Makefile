@@ -44,15 +44,17 @@ fuzz: test-tools generated
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/
 
 lint: test-tools
-	clang-format --dry-run --Werror $(CXX_FILES)
-	scripts/check-layering
-	$(PYTHON) -m pyflakes emulator tests
-	$(PYTHON) -m pycodestyle --max-line-length=120 emulator tests
-	printf '%s\n' $(filter %.cpp,$(filter-out tests/host/%,$(CXX_FILES))) | \
+	@echo "Checking format, layering and lint"
+	@clang-format --dry-run --Werror $(CXX_FILES)
+	@! LC_ALL=C.UTF-8 grep -nE '.{121}' $(CXX_FILES) || { echo "error: lines over 120 columns"; false; }
+	@scripts/check-layering
+	@$(PYTHON) -m pyflakes emulator tests
+	@$(PYTHON) -m pycodestyle --max-line-length=120 emulator tests
+	@printf '%s\n' $(filter %.cpp,$(filter-out tests/host/%,$(CXX_FILES))) | \
 	    xargs -P $$(nproc) -I{} clang-tidy --quiet {} -- -std=c++20 -I. -fno-caret-diagnostics
 
 format: test-tools
-	clang-format -i $(CXX_FILES)
+	@clang-format -i $(CXX_FILES)
 
 bench: run-tools driver
 	@$(call build,firmware,Benchmark)

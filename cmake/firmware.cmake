@@ -18,7 +18,8 @@ add_library(platform OBJECT ${PLATFORM_SOURCES} ${BARE_METAL_SOURCES})
 function(add_uefi_image name subsystem)
   add_executable(${name} ${ARGN} $<TARGET_OBJECTS:platform>)
   target_link_options(${name} PRIVATE LINKER:--subsystem,${subsystem})
-  set_target_properties(${name} PROPERTIES SUFFIX .efi RUNTIME_OUTPUT_DIRECTORY ${OUTPUT_DIR} LINK_DEPENDS ${LINKER_SCRIPT})
+  set_target_properties(${name} PROPERTIES SUFFIX .efi RUNTIME_OUTPUT_DIRECTORY ${OUTPUT_DIR}
+                        LINK_DEPENDS ${LINKER_SCRIPT})
 endfunction()
 set(APPLICATION 10)
 set(BOOT_SERVICE_DRIVER 11)
@@ -27,7 +28,8 @@ add_uefi_image(AdvancedSetup ${BOOT_SERVICE_DRIVER} ${DRIVER_SOURCES} ${DRIVER_D
 # Code is generated at link time, so that is where frames are checked and their sizes recorded.
 target_link_options(AdvancedSetup PRIVATE -Wstack-usage=2048 -fstack-usage -dumpdir ${CMAKE_BINARY_DIR}/AdvancedSetup.)
 
-add_library(board OBJECT EXCLUDE_FROM_ALL emulator/board.cpp emulator/language_fallback.cpp emulator/terminal.cpp ${PLATFORM_DATA})
+add_library(board OBJECT EXCLUDE_FROM_ALL
+            emulator/board.cpp emulator/language_fallback.cpp emulator/terminal.cpp ${PLATFORM_DATA})
 function(add_board_application name source)
   add_uefi_image(${name} ${APPLICATION} EXCLUDE_FROM_ALL ${source} $<TARGET_OBJECTS:board>)
 endfunction()

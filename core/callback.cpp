@@ -13,8 +13,8 @@ namespace {
 
 /// The browser is about to show the question.
 EFI_STATUS Retrieve(EFI_QUESTION_ID questionId, EFI_IFR_TYPE_VALUE& value) {
+  // clang-format off
   switch (questionId) {
-    // clang-format off
     case MeConfigVisibleQuestion: value.u8 = 1;                          break;
     case AmtAvailableQuestion:    value.u8 = IsAmtAvailable();           break;
     case VtdCapableQuestion:      value.u8 = IsVtdCapable();             break;
@@ -29,8 +29,8 @@ EFI_STATUS Retrieve(EFI_QUESTION_ID questionId, EFI_IFR_TYPE_VALUE& value) {
     case PrimaryDisplayQuestion:  ApplyPrimaryDisplaySelection(value);   break;
     case FlexRatioQuestion:       return ClampFlexRatio(value.u8);
     default:                      break;
-      // clang-format on
   }
+  // clang-format on
   return EFI_SUCCESS;
 }
 

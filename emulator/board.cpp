@@ -23,6 +23,19 @@ struct BoardOptions {
 
 constinit EFI_HANDLE gApplication = nullptr;
 
+void WaitForKey() {
+  for (EFI_INPUT_KEY key{}; IsError(gSystemTable->ConIn->ReadKeyStroke(gSystemTable->ConIn, &key));) {
+    gBootServices->Stall(10000);
+  }
+}
+
+[[noreturn]] void Fail(EFI_STATUS status, const CHAR16* task) {
+  Print(TextBuffer{}.Append(u"\r\nCannot ").Append(task).Append(u": status 0x").FormatHex(status).Text());
+  Print(u"\r\nPress a key to power off.\r\n");
+  WaitForKey();
+  PowerOff();
+}
+
 PoolBuffer ReadBootFile(const CHAR16* name) {
   EFI_HANDLE device = ProtocolOn<EFI_LOADED_IMAGE_PROTOCOL>(gApplication)->DeviceHandle;
   auto* volume = ProtocolOn<EFI_SIMPLE_FILE_SYSTEM_PROTOCOL>(device);
@@ -93,11 +106,18 @@ void StartDriver(EFI_HANDLE driver) {
 }
 
 void ShowSetupPage() {
-  const SetupPageRecord* page = nullptr;
-  Require(LocateProtocol(page), u"find the driver's page");
-  const EFI_FORM_BROWSER2_PROTOCOL* browser = nullptr;
-  Require(LocateProtocol(browser), u"find the setup browser");
-  Require(browser->SendForm(browser, &page->HiiHandle, 1, nullptr, 0, nullptr, nullptr), u"show the page");
+  const auto* page = FindProtocol<SetupPageRecord>();
+  if (page == nullptr) Fail(EFI_NOT_FOUND, u"find the driver's page");
+  const auto* browser = FindProtocol<EFI_FORM_BROWSER2_PROTOCOL>();
+  if (browser == nullptr) Fail(EFI_NOT_FOUND, u"find the setup browser");
+
+  // The browser gives up at a goto into a formset that nobody has published.
+  EFI_STATUS status = EFI_SUCCESS;
+  while ((status = browser->SendForm(browser, &page->HiiHandle, 1, nullptr, 0, nullptr, nullptr)) == EFI_NOT_FOUND) {
+    Print(u"That page belongs to another driver, which this machine does not have.\r\nPress a key to go back.");
+    WaitForKey();
+  }
+  Require(status, u"show the page");
 }
 
 void PowerOff() {
@@ -105,11 +125,5 @@ void PowerOff() {
 }
 
 void Require(EFI_STATUS status, const CHAR16* task) {
-  if (!IsError(status)) return;
-  Print(TextBuffer{}.Append(u"\r\nCannot ").Append(task).Append(u": status 0x").FormatHex(status).Text());
-  Print(u"\r\nPress a key to power off.\r\n");
-  for (EFI_INPUT_KEY key{}; IsError(gSystemTable->ConIn->ReadKeyStroke(gSystemTable->ConIn, &key));) {
-    gBootServices->Stall(10000);
-  }
-  PowerOff();
+  if (IsError(status)) Fail(status, task);
 }

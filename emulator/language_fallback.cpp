@@ -1,14 +1,11 @@
 #include "emulator/language_fallback.h"
 
+#include "emulator/terminal.h"
 #include "platform/pool_buffer.h"
 #include "platform/services.h"
 #include "platform/uefi/hii_protocols.h"
 
 namespace {
-
-// Each holds for the characters after it.
-constexpr CHAR16 NARROW_CHAR = 0xFFF0;
-constexpr CHAR16 WIDE_CHAR = 0xFFF1;
 
 constinit decltype(EFI_HII_STRING_PROTOCOL::GetString) gStockGetString = nullptr;
 
@@ -18,15 +15,15 @@ bool IsWide(CHAR16 character) {
 }
 
 /// Writes as much as there is room for, and returns the size of it all.
-UINTN MarkWidths(std::span<const CHAR16> text, MutableBytes room) {
+UINTN PadWideCharacters(std::span<const CHAR16> text, MutableBytes room) {
   ByteWriter writer{room};
   UINTN size = 0;
   const auto put = [&](CHAR16 character) {
     writer.Append(BytesOf(character));
     size += sizeof character;
   };
-  for (bool wide = false; const CHAR16 character : text) {
-    if (character != u'\0' && IsWide(character) != wide) put((wide = !wide) ? WIDE_CHAR : NARROW_CHAR);
+  for (const CHAR16 character : text) {
+    if (IsWide(character)) put(ExtraColumn);
     put(character);
   }
   return size;
@@ -45,7 +42,7 @@ EFI_STATUS GetString(const EFI_HII_STRING_PROTOCOL* self, const CHAR8* language,
   if (IsError(status)) return status;
 
   const UINTN available = *size;
-  *size = MarkWidths(text.As<CHAR16>(), {reinterpret_cast<UINT8*>(room), available});
+  *size = PadWideCharacters(text.As<CHAR16>(), {reinterpret_cast<UINT8*>(room), available});
   return *size <= available ? EFI_SUCCESS : EFI_BUFFER_TOO_SMALL;
 }
 

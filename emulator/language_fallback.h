@@ -3,6 +3,6 @@
 
 #include "platform/uefi/types.h"
 
-/// Wraps the HII string protocol's GetString, for the rest of the boot. The wrapper also marks the characters that take
-/// two columns in a terminal, which the browser needs to know to lay out a page.
+/// Wraps the HII string protocol's GetString, for the rest of the boot. The wrapper also pads the characters that take
+/// two columns in a terminal, since the browser lays a page out by counting characters.
 EFI_STATUS InstallLanguageFallback();

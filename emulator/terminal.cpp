@@ -17,6 +17,7 @@ constinit SIMPLE_TEXT_OUTPUT_MODE gMode{1, 0, 0x07, 0, 0, true};
 
 void Send(std::u16string_view text) {
   for (const CHAR16 character : text) {
+    if (character == ExtraColumn) continue;
     const auto continuation = [&](int shift) { return static_cast<UINT8>(0x80 | (character >> shift & 0x3F)); };
     std::array<UINT8, 3> utf8{static_cast<UINT8>(character)};
     UINTN size = 1;
@@ -70,6 +71,7 @@ constinit EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL gOutput{
     .OutputString =
         [](Output, const CHAR16* text) {
           Send(text);
+          if (std::u16string_view{text}.ends_with(ExtraColumn)) Send(u" ");  // Its character went to the next line.
           return EFI_SUCCESS;
         },
     .TestString = [](Output, const CHAR16*) { return EFI_SUCCESS; },
@@ -165,7 +167,7 @@ EFI_STATUS AttachTerminal(EFI_HANDLE agent, UINT16 columns, UINT16 rows, std::u1
   status = gBootServices->CreateEvent(EVT_NOTIFY_WAIT, TPL_NOTIFY, SignalIfKeyWaits, nullptr, &gInput.WaitForKey);
   if (IsError(status)) return status;
 
-  gColumns = columns;
+  gColumns = columns - 1;  // A line that the browser begins behind an ExtraColumn is one column wider than it thinks.
   gRows = rows - 1;
   gFooter = footer;
   gSystemTable->ConIn = &gInput;

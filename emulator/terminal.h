@@ -6,6 +6,9 @@
 
 #include "platform/uefi/types.h"
 
+/// Stands ahead of a character that is two columns wide, so that it also counts as two.
+inline constexpr CHAR16 ExtraColumn = 0x200B;
+
 /// Takes over the serial port and becomes the system's console. The last row is kept for `footer`.
 EFI_STATUS AttachTerminal(EFI_HANDLE agent, UINT16 columns, UINT16 rows, std::u16string_view footer);
 

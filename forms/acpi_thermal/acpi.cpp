@@ -7,6 +7,7 @@ namespace forms {
 namespace {
 
 constexpr auto LowPowerS0Idle = Setup.Byte(190);
+constexpr auto AcpiResetMode = Setup.Byte(443);
 
 Rows ThermalZoneRows() {
   const Question automaticTripPoints =
@@ -133,7 +134,7 @@ Form AcpiForm() {
                 {1683, "Select ACPI Reset Mode. The mode is used when an OS restarts the system.\r\n\r\n"
                        "Hard Reset: CPU and Platform Reset (0x06 -> 0xCF9)\r\n\r\n"
                        "Full Reset: Hard Reset with full Power Cycle (0x0E -> 0xCF9)"},
-                Setup.Byte(443), {{0, "Hard Reset"}, {1, "Full Reset"}}).Default(0).Callback(AcpiResetModeQuestion),
+                AcpiResetMode, {{0, "Hard Reset"}, {1, "Full Reset"}}).Default(0).Callback(AcpiResetModeQuestion),
       }),
       Spacer(),
       ThermalZoneRows(),

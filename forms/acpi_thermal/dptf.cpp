@@ -99,7 +99,7 @@ Rows ProcessorSections() {
                     {306, "Select whether threads or whole cores are taken off line to limit performance."},
                     AcpiProtocolSetupVar.Byte(19), offLining).Default(2),
           }),
-          SuppressIf(Dptf == 0, lowPowerMode),
+          IfDptf(lowPowerMode),
           SuppressIf(Dptf == 0 || lowPowerMode == 0, {
               OneOf({291, " Current Low Power Mode"},
                     {296, "Select whether low power mode is off, on, or chosen by the running application or the "

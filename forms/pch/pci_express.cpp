@@ -38,9 +38,9 @@ const std::array<RootPort, RootPortRecord::Count> Ports{{
 const Question& PortEnabled(UINTN number) { return Ports.at(number - 1).Enabled; }
 
 Rows LanPortLine(UINT32 number, EFI_STRING_ID digitId) {
-  return SuppressIf(LanPciePortCarrier != number,
-                    GrayOutIf(LanPciePortCarrier == number,
-                              Line({1016, "PCI Express port assigned to LAN"}, {digitId, std::to_string(number)})));
+  return SuppressIf(LanPciePortCarrier != number, GrayOutIf(LanPciePortCarrier == number, {
+      Line({1016, "PCI Express port assigned to LAN"}, {digitId, std::to_string(number)}),
+  }));
 }
 
 Rows GotoUnlessLanPort(UINTN number, const Text& prompt, const Text& help) {
@@ -51,14 +51,14 @@ Rows GotoUnlessLanPort(UINTN number, const Text& prompt, const Text& help) {
 Rows FunctionZeroNote(UINTN number) {
   switch (number) {
     case 4:
-      return {Spacer(),
-              SuppressIf(PortEnabled(1) != 0 || PortEnabled(4) == 0,
-                         Line({1526, "Note: RP4 will be changed from PCI func 3 to func 0 cause RP1 is disabled."}))};
+      return {Spacer(), SuppressIf(PortEnabled(1) != 0 || PortEnabled(4) == 0, {
+          Line({1526, "Note: RP4 will be changed from PCI func 3 to func 0 cause RP1 is disabled."}),
+      })};
     case 5:
-      return {Spacer(), SuppressIf(PortEnabled(1) != 0 || PortEnabled(4) != 0 || PortEnabled(5) == 0,
-                                   Line({1527,
-                                         "Note: RP5 will be changed from PCI function 4 to function 0 cause\r\n      "
-                                         "RP1 and RP4 are both disabled."}))};
+      return {Spacer(), SuppressIf(PortEnabled(1) != 0 || PortEnabled(4) != 0 || PortEnabled(5) == 0, {
+          Line({1527, "Note: RP5 will be changed from PCI function 4 to function 0 cause\r\n"
+                      "      RP1 and RP4 are both disabled."}),
+      })};
     default:
       return {};
   }

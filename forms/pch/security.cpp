@@ -17,11 +17,11 @@ Rows Family(CarrierOf carrierOf, const std::vector<UINT32>& defaults) {
 
 Rows UsbFamilies() {
   return {
-      Family([](UINTN n){return Carrier(UsbPortRecord{n}.Byte(1));}, {0, 1, 8, 8, 8, 8, 8, 8, 4, 5, 6, 6, 7, 7}),
-      Family([](UINTN n){return Carrier(PchPolicyVar.Byte(918 + 10 * (n - 1)));}, {0, 1, 8, 8, 8, 8}),
-      Family([](UINTN n){return Carrier(UsbPortRecord{n}.Word(4));},
+      Family([](UINTN n) { return Carrier(UsbPortRecord{n}.Byte(1)); }, {0, 1, 8, 8, 8, 8, 8, 8, 4, 5, 6, 6, 7, 7}),
+      Family([](UINTN n) { return Carrier(PchPolicyVar.Byte(918 + 10 * (n - 1))); }, {0, 1, 8, 8, 8, 8}),
+      Family([](UINTN n) { return Carrier(UsbPortRecord{n}.Word(4)); },
              {80, 80, 256, 256, 256, 256, 256, 256, 128, 128, 128, 128, 128, 128}),
-      Family([](UINTN n){return Carrier(UsbPortRecord{n}.Byte(6));}, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}),
+      Family([](UINTN n) { return Carrier(UsbPortRecord{n}.Byte(6)); }, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}),
   };
 }
 
@@ -70,7 +70,7 @@ Rows Carriers() {
       Carrier(PchPolicyVar.Byte(469)).Range(0, 1).Default(0),
       Carrier(fields::RootPortFunctionSwapping).Range(0, 1).Default(1),
       Carrier(PchPolicyVar.Dword(473)).Range(0, 1).Default(0),
-      Family([](UINTN n){return Carrier(PchPolicyVar.Byte(485 + (n - 1))).Range(0, 15);}, {1, 0xF0, 3, 4, 5, 6, 7, 8}),
+      Family([](UINTN n) { return Carrier(PchPolicyVar.Byte(485 + (n - 1))).Range(0, 15); }, {1, 0xF0, 3, 4, 5, 6, 7, 8}),
       Carrier(PchPolicyVar.Word(1023)).Default(300),
       Carrier(PchPolicyVar.Byte(1292)).Default(0),
       Carrier(PchPolicyVar.Byte(1283)).Default(1),

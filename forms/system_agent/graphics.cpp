@@ -4,6 +4,9 @@
 namespace forms {
 namespace {
 
+constexpr auto DvmtPreAllocated = SaPpiSetupVar.Byte(55);
+constexpr auto ApertureSize = SaPpiSetupVar.Byte(57);
+
 Question ImonCorrection() {
   Options values;
   for (UINT32 value = 14; value <= 31; ++value) values.push_back({value, {Text::AnyId, std::to_string(value)}});
@@ -117,11 +120,11 @@ Form GraphicsForm() {
                 SaPpiSetupVar.Word(53), {{1, "1MB"}, {2, "2MB"}}).Default(2),
           OneOf({1128, "Aperture Size"},
                 {1129, "Select the size of the address window through which the processor reaches graphics memory."},
-                SaPpiSetupVar.Byte(57),
+                ApertureSize,
                 {{1, "128MB"}, {2, "256 MB"}, {3, "512 MB"}}).Default(1).Callback(ApertureSizeQuestion),
           OneOf({1133, "DVMT Pre-Allocated"},
                 {1134, "Select how much system memory is permanently set aside for the integrated graphics."},
-                SaPpiSetupVar.Byte(55),
+                DvmtPreAllocated,
                 {{1, "32MB"}, {2, "64MB"}, {4, "128MB"}}).Default(1).Callback(DvmtPreAllocatedQuestion),
           OneOf({1140, "DVMT Total Gfx Mem"},
                 {1141, "Select how much system memory the graphics driver may use in all."},

@@ -5,6 +5,7 @@ namespace forms {
 namespace {
 
 constexpr auto DimmProfile = SaPpiSetupVar.Byte(66);
+constexpr auto MaxTolud = SaPpiSetupVar.Byte(65);
 
 /// The status refresh overwrites the timings with those of the installed modules.
 Rows TimingRows() {
@@ -80,7 +81,7 @@ Form MemoryForm() {
                       "Address space between TOLUD and 4G is used for MMIO and other system usage.\r\n\r\n"
                       "If large requests of MMIO below 4G must be fulfilled, TOLUD must be decreased until all "
                       "requests fit between TOLUD and 4G."},
-                SaPpiSetupVar.Byte(65),
+                MaxTolud,
                 {{0, "Dynamic"}, {13, "512 MB"}, {12, "768 MB"}, {1, "1 GB"}, {2, "1.25 GB"}, {3, "1.5 GB"},
                  {4, "1.75 GB"}, {5, "2 GB"}, {6, "2.25 GB"}, {7, "2.5 GB"}, {8, "2.75 GB"}, {9, "3 GB"},
                  {10, "3.25 GB"}}).Range(0, 14).Default(0).Callback(MaxToludQuestion),

@@ -47,13 +47,17 @@ struct Storage {
 };
 
 /// One of several like records within a store. Offsets count from the start of the record.
-struct Record {
-  const VarStore& Store;
-  UINTN Base;
+class Record {
+ public:
+  constexpr Record(const VarStore& store, UINTN base) : store_(store), base_(base) {}
 
-  constexpr auto Byte(UINTN offset) const { return Store.Byte(Base + offset); }
-  constexpr auto Word(UINTN offset) const { return Store.Word(Base + offset); }
-  constexpr auto Boolean(UINTN offset) const { return Store.Boolean(Base + offset); }
+  constexpr auto Byte(UINTN offset) const { return store_.Byte(base_ + offset); }
+  constexpr auto Word(UINTN offset) const { return store_.Word(base_ + offset); }
+  constexpr auto Boolean(UINTN offset) const { return store_.Boolean(base_ + offset); }
+
+ private:
+  const VarStore& store_;
+  UINTN base_;
 };
 
 }  // namespace forms

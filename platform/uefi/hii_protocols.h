@@ -21,8 +21,7 @@ struct EFI_HII_STRING_PROTOCOL {
   using This = const EFI_HII_STRING_PROTOCOL*;
 
   UnusedMember NewString;
-  EFI_STATUS(*GetString)
-  (This, const CHAR8* language, EFI_HII_HANDLE, EFI_STRING_ID, CHAR16*, UINTN* size, void** font);
+  EFI_STATUS (*GetString)(This, const CHAR8* language, EFI_HII_HANDLE, EFI_STRING_ID, CHAR16*, UINTN*, void** font);
   EFI_STATUS (*SetString)(This, EFI_HII_HANDLE, EFI_STRING_ID, const CHAR8* language, const CHAR16*, const void* font);
   EFI_STATUS (*GetLanguages)(This, EFI_HII_HANDLE handle, CHAR8* languages, UINTN* size);
 };
@@ -32,8 +31,7 @@ struct EFI_HII_CONFIG_ROUTING_PROTOCOL {
   using This = const EFI_HII_CONFIG_ROUTING_PROTOCOL*;
 
   UnusedMember ExtractConfig, ExportConfig, RouteConfig;
-  EFI_STATUS(*BlockToConfig)
-  (This, const CHAR16* request, const UINT8*, UINTN, CHAR16** config, const CHAR16** progress);
+  EFI_STATUS (*BlockToConfig)(This, const CHAR16* request, const UINT8*, UINTN, CHAR16**, const CHAR16** progress);
   EFI_STATUS (*ConfigToBlock)(This, const CHAR16* config, UINT8* block, UINTN* size, const CHAR16** progress);
 };
 
@@ -57,8 +55,7 @@ struct EFI_HII_CONFIG_ACCESS_PROTOCOL {
 
   EFI_STATUS (*ExtractConfig)(This, const CHAR16* request, const CHAR16** progress, CHAR16** results);
   EFI_STATUS (*RouteConfig)(This, const CHAR16* configuration, const CHAR16** progress);
-  EFI_STATUS(*Callback)
-  (This, EFI_BROWSER_ACTION, EFI_QUESTION_ID, UINT8, EFI_IFR_TYPE_VALUE*, EFI_BROWSER_ACTION_REQUEST*);
+  EFI_STATUS (*Callback)(This, EFI_BROWSER_ACTION, EFI_QUESTION_ID, UINT8 type, EFI_IFR_TYPE_VALUE*, UINTN* request);
 };
 
 struct EFI_FORM_BROWSER2_PROTOCOL {

@@ -143,7 +143,7 @@ void MeasureStartUp() {
 }
 
 void MeasureExtractConfig() {
-  constexpr const VarStore& Store = stores::PchPolicyVar;
+  static constexpr VarStore Store = stores::PchPolicyVar;
   constexpr const CHAR16* Request =
       u"GUID=8ed074e2b6699744a4ebd39c4b2f9fcb&NAME=0050006300680050006f006c006900630079005600610072&PATH=00"
       u"&OFFSET=0&WIDTH=5c7";

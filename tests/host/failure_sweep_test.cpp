@@ -84,7 +84,13 @@ TEST_P(FailureSweep, LosesNoSetting) {
 }
 
 const Operation Operations[] = {
-    {"StartUp", [](Rig& r) { r.Start(); }, {}, true},
+    {"StartUp",
+     [](Rig& r) {
+       // Unloading shows whether a start that went on after a failure has left something that it cannot take back.
+       if (!IsError(r.Start()) && r.LoadedImage.Unload != nullptr) r.Unload();
+     },
+     {},
+     true},
     {"Read", [](Rig& r) { r.Extract(PchPolicyVar); }},
     {"Save", [](Rig& r) { r.Save(PchPolicyVar, 675, {1}); }, {{&PchPolicyVar, 675}}},
     {"SaveWithoutImage", [](Rig& r) { r.Save(Setup, 234, {1}); }, {{&Setup, 234}}},

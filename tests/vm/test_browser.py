@@ -73,6 +73,12 @@ class BrowserTest(unittest.TestCase):
                 operator.wait_until(lambda: operator.text() != screen, "the message to close")
             operator.back_to(ROOT)
 
+        operator.move_to("► SMBIOS Event Log")
+        operator.press(ENTER)
+        operator.see("belongs to another driver")
+        operator.press(ENTER)
+        operator.see_page(ROOT)
+
     def test_dependent_items_follow_their_switch_and_defaults_are_stored(self):
         operator = self.start(Operator.at_inspector(self.folder))
         operator.open("SATA Configuration")
@@ -118,7 +124,7 @@ class BrowserTest(unittest.TestCase):
                                            ("ja-JP", "詳細設定", "プロセッサー設定")]:
             with self.subTest(language), Operator.at_make_run(self.folder, language) as operator:
                 operator.see_page(title)
-                operator.see(f"► {processor}")
+                operator.move_to(f"► {processor}")
                 operator.see("► Board Configuration")
                 self.assertIsNone(re.search("► !", operator.text()))
                 operator.press(ESC)
