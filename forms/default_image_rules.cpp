@@ -20,11 +20,13 @@ ImageValues Exceptions() {
   ImageValues values;
 
   const VarStore& acpi = AcpiProtocolSetupVar;
-  SetBytes(values, acpi, {4, 5, 10, 11, 40, 41}, 0);  // Active and passive trip points of processor, PCH and memory
-  SetBytes(values, acpi, {7, 13, 43, 51, 57, 63, 69}, 0);                         // Every CS/S3 trip point
-  Set(values, {acpi.Dword(23), acpi.Word(27), acpi.Word(29), acpi.Word(31)}, 0);  // PPCC step size and power limits
-  SetBytes(values, acpi, {72, 73, 74, 75, 76, 77}, 0);  // The participants from Wifi to Storage
-  SetBytes(values, acpi, {83}, 0);                      // Platform Noise Mitigation
+  // The active and passive trip points of processor, PCH and memory, and every CS/S3 trip point.
+  SetBytes(values, acpi, {4, 5, 10, 11, 40, 41}, 0);
+  SetBytes(values, acpi, {7, 13, 43, 51, 57, 63, 69}, 0);
+  // The PPCC step size and power limits.
+  Set(values, {acpi.Dword(23), acpi.Word(27), acpi.Word(29), acpi.Word(31)}, 0);
+  // The participants from Wifi to Storage, and Platform Noise Mitigation.
+  SetBytes(values, acpi, {72, 73, 74, 75, 76, 77, 83}, 0);
 
   const VarStore& sa = SaPpiSetupVar;
   Set(values, {sa.Dword(13)}, 0xFED80000);  // Hidden base addresses and sizes

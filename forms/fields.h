@@ -1,4 +1,4 @@
-// The store fields that the driver's code or more than one page refers to, and the values that code tests for.
+// The store fields that the driver fills or reads, or that several pages share, and the values that code tests for.
 // Every other field is stated once, by the question that edits it.
 #pragma once
 
@@ -24,8 +24,6 @@ inline constexpr auto CtdpCapable = stores::Setup.Byte(223);
 inline constexpr auto RatioLimitProgrammable = stores::Setup.Byte(225);
 inline constexpr auto BoardId = stores::Setup.Word(229);
 inline constexpr auto BoardVariantId = stores::Setup.Dword(265);  ///< Only the platform writes it.
-
-inline constexpr auto TxtPlatformSupport = stores::System.Byte(11);
 
 inline constexpr auto TxtEnable = stores::CpuPpiSetupVar.Byte(5);
 inline constexpr auto FlexRatio = stores::CpuPpiSetupVar.Byte(7);

@@ -3,6 +3,12 @@
 #include "forms/root_board/root_board.h"
 
 namespace forms {
+namespace {
+
+/// Only other firmware writes it.
+constexpr auto TxtPlatformSupport = System.Byte(11);
+
+}  // namespace
 
 const Question RatioLimitProgrammableCarrier = Carrier(fields::RatioLimitProgrammable).Range(0, 1);
 
@@ -19,7 +25,7 @@ Form ProcessorForm() {
              {169, "Let a hypervisor use the processor's hardware support for virtual machines (VT-x)."},
              fields::VtEnable).Defaults(1, 0).Callback(VtEnableQuestion);
   const Question txtCapable = Carrier(fields::TxtCapable).Range(0, 1).Callback(TxtCapableQuestion);
-  const Question txtPlatformSupport = Carrier(fields::TxtPlatformSupport).Range(0, 1);
+  const Question txtPlatformSupport = Carrier(TxtPlatformSupport).Range(0, 1);
   return {ProcessorPage, {
       SuppressIf(CoreCountCarrier == 0 || CoreCountCarrier == 2, AdminOnly({
           OneOf(activeCores, CpuProtocolSetupVar.Byte(18),

@@ -67,8 +67,7 @@ struct EFI_BOOT_SERVICES {
   /// Both take pairs of a GUID pointer and an interface pointer, ended by a null pointer.
   EFI_STATUS (*InstallMultipleProtocolInterfaces)(EFI_HANDLE* handle, ...);
   EFI_STATUS (*UninstallMultipleProtocolInterfaces)(EFI_HANDLE handle, ...);
-  EFI_STATUS (*CalculateCrc32)(const void* data, UINTN size, UINT32* crc);
-  UnusedMember CopyMem, SetMem, CreateEventEx;
+  UnusedMember CalculateCrc32, CopyMem, SetMem, CreateEventEx;
 };
 static_assert(sizeof(EFI_BOOT_SERVICES) == 376);
 

@@ -57,7 +57,7 @@ static_assert(sizeof(EFI_GUID) == 16);
 
 /// A GUID in its usual notation, "4DFBBAAB-1392-4FDE-ABB8-C41CC5AD7D5D"_guid. A typing error does not compile.
 consteval EFI_GUID operator""_guid(const char* text, std::size_t length) {
-  // Not a constant expression for a position out of range, which is what stops the compiler.
+  // A wrong digit or a wrong length indexes past the end of this table, which the compiler refuses.
   constexpr std::array<UINT8, 16> DigitValues{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   const auto number = [&](std::size_t first, std::size_t digits) {
     UINT32 value = 0;

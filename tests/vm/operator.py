@@ -83,7 +83,7 @@ class Operator:
             return cell.bg == "cyan" if popup else cell.bg == "black"
         popup = "Complete Entry" in self.text()
         for y in range(4, ROWS - 6):
-            cells = [self.screen.buffer[y][x] for x in range(COLUMNS)]
+            cells = [self.screen.buffer[y][x] for x in range(COLUMNS - 1)]  # The browser never paints the last.
             if any(map(is_lit, cells)):
                 return y, "".join(cell.data for cell in cells if not popup or is_lit(cell))
         return None
