@@ -61,6 +61,12 @@ class BrowserTest(unittest.TestCase):
         ]
         operator = self.start(Operator.at_make_run(self.folder))
         operator.see("► ME Configuration")  # Offered only because the callback has answered.
+        operator.move_to("► SMBIOS Event Log")
+        operator.press(ENTER)
+        operator.see("belongs to another driver")
+        operator.press(ENTER)
+        operator.see_page(ROOT)
+
         for prompt, title, contents in pages:
             operator.open(prompt, title)
             # Two pages hold built-in values that are none of their options, and the browser says so for each.
@@ -72,12 +78,6 @@ class BrowserTest(unittest.TestCase):
                 operator.press(ENTER)
                 operator.wait_until(lambda: operator.text() != screen, "the message to close")
             operator.back_to(ROOT)
-
-        operator.move_to("► SMBIOS Event Log")
-        operator.press(ENTER)
-        operator.see("belongs to another driver")
-        operator.press(ENTER)
-        operator.see_page(ROOT)
 
     def test_dependent_items_follow_their_switch_and_defaults_are_stored(self):
         operator = self.start(Operator.at_inspector(self.folder))
