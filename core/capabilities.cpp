@@ -47,8 +47,9 @@ BOOLEAN IsAmtAvailable() {
   constexpr BitField<UINT8> FirmwareType{11, 8};
   constexpr UINT8 FirmwareWithAmt = 4;
   const AmtProbeProtocol* probe = nullptr;
-  if (!IsError(LocateProtocol(probe)))
+  if (!IsError(LocateProtocol(probe))) {
     return probe != nullptr && FirmwareType.Of(probe->PlatformType) == FirmwareWithAmt;
+  }
 
   const AmtProbeAltProtocol* marker = nullptr;  // It may well be installed without an interface.
   return !IsError(LocateProtocol(marker));

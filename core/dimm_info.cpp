@@ -63,8 +63,9 @@ UINT8 CountProfiles(const EFI_SMBUS_HC_PROTOCOL& smbus, UINT8 address) {
   for (const UINT8 offset : SpdProfileBytes) {
     UINT8 byte = 0;
     UINTN length = sizeof byte;
-    if (smbus.Execute(&smbus, address, offset, EfiSmbusReadByte, false, &length, &byte) == EFI_SUCCESS && byte != 0)
+    if (smbus.Execute(&smbus, address, offset, EfiSmbusReadByte, false, &length, &byte) == EFI_SUCCESS && byte != 0) {
       ++count;
+    }
   }
   return count;
 }

@@ -111,8 +111,9 @@ void SetBrandStrings(EFI_HII_HANDLE hiiHandle) {
 
   // The brand closes with the frequency, as in "2.40GHz".
   const UINTN point = brand.find(u'.');
-  if (point != std::u16string_view::npos && point > 0)
+  if (point != std::u16string_view::npos && point > 0) {
     SetStringAllLanguages(hiiHandle, StrCpuCoreFrequency, &brand[point - 1]);
+  }
 }
 
 void SetCacheStrings(EFI_HII_HANDLE hiiHandle) {

@@ -61,8 +61,9 @@ class FormPackageWriter {
 
   void WriteEfiStores() {
     auto id = static_cast<UINT16>(formset_.Stores.size());
-    for (const EFI_GUID& guid : formset_.EfiStores)
+    for (const EFI_GUID& guid : formset_.EfiStores) {
       Emit(IfrOp::VarStoreEfi, Blob{}.Put(++id, guid, AdvancedPageAttributes));
+    }
   }
 
   void WriteForm(const Form& form) {

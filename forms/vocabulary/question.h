@@ -1,7 +1,6 @@
 // Questions: the items that have a question id. A function makes one, and its modifiers complete it:
 //
-//   OneOf("Link Speed", "Select the highest speed of the link.", Setup.Byte(274), {{0, "Auto"}, {1,
-//   "Gen1"}}).Default(0)
+//   OneOf("Link Speed", "Limit the link's speed.", Setup.Byte(274), {{0, "Auto"}, {1, "Gen1"}}).Default(0)
 #pragma once
 
 #include <optional>

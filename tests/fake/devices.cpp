@@ -9,8 +9,6 @@
 namespace fake {
 namespace {
 
-Firmware& Fw() { return Firmware::Current(); }
-
 EFI_STATUS ReadSpd(const EFI_SMBUS_HC_PROTOCOL* /*self*/, UINTN slave, UINTN command, EFI_SMBUS_OPERATION operation,
                    BOOLEAN pecCheck, UINTN* length, void* buffer) {
   if (operation != 4 || pecCheck || *length != 1) Misuse("not an SMBus byte read");

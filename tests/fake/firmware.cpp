@@ -10,14 +10,13 @@ namespace {
 
 Firmware* gCurrent = nullptr;
 
-Firmware& Fw() { return Firmware::Current(); }
-
 using Interfaces = std::vector<std::pair<EFI_GUID, const void*>>;
 
 Interfaces ReadInterfaces(va_list arguments) {
   Interfaces interfaces;
-  while (const auto* guid = va_arg(arguments, const EFI_GUID*))
+  while (const auto* guid = va_arg(arguments, const EFI_GUID*)) {
     interfaces.emplace_back(*guid, va_arg(arguments, const void*));
+  }
   return interfaces;
 }
 
@@ -103,7 +102,7 @@ Firmware::~Firmware() {
   gCurrent = nullptr;
 }
 
-Firmware& Firmware::Current() { return *gCurrent; }
+Firmware& Fw() { return *gCurrent; }
 
 void Firmware::Fail(const std::string& service, EFI_STATUS status, int skip) {
   failures_.insert({service, {status, skip}});
@@ -235,8 +234,9 @@ void Firmware::FillEventServices() {
     return EFI_SUCCESS;
   };
   Boot.CloseEvent = [](EFI_EVENT event) {
-    if (Fw().Events.remove_if([event](const Event& candidate) { return &candidate == event; }) == 0)
+    if (Fw().Events.remove_if([event](const Event& candidate) { return &candidate == event; }) == 0) {
       Misuse("not an event");
+    }
     return EFI_SUCCESS;
   };
 }

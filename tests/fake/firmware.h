@@ -54,8 +54,6 @@ class Firmware {
   Firmware(const Firmware&) = delete;
   ~Firmware();
 
-  static Firmware& Current();
-
   /// Makes a call of the named service answer `status`, after `skip` more have passed. An error means it did nothing.
   void Fail(const std::string& service, EFI_STATUS status = EFI_DEVICE_ERROR, int skip = 0);
 
@@ -119,6 +117,9 @@ class Firmware {
   std::multimap<std::string, PlannedFailure> failures_;
   std::optional<UINTN> failingCall_;
 };
+
+/// The one that exists, for the service tables, whose members take no context.
+Firmware& Fw();
 
 /// The driver has broken a rule of the interface.
 [[noreturn]] void Misuse(const std::string& what);

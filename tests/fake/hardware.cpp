@@ -7,7 +7,7 @@ constexpr UINTN FDOC = Hardware::Rcba + 0x38B0;
 constexpr UINTN FDOD = Hardware::Rcba + 0x38B4;
 constexpr UINT32 BiosSignId = 0x8B;
 
-Hardware& Board() { return Firmware::Current().Board; }
+Hardware& Board() { return Fw().Board; }
 
 UINT32& Register(UINTN address, UINTN width) {
   const auto found = Board().Registers.find({address, width});
@@ -60,8 +60,9 @@ using fake::Board;
 
 CpuidResult CpuidEx(UINT32 leaf, UINT32 subLeaf) {
   ++Board().CpuidCalls;
-  if (UINT64& signId = Board().Msrs[fake::BiosSignId]; leaf == 1 && signId == 0)
+  if (UINT64& signId = Board().Msrs[fake::BiosSignId]; leaf == 1 && signId == 0) {
     signId = UINT64{Board().MicrocodeRevision} << 32;
+  }
   const auto found = Board().Leaves.find({leaf, subLeaf});
   return found != Board().Leaves.end() ? found->second : Board().OtherLeaves;
 }

@@ -13,8 +13,6 @@ using Database = EFI_HII_DATABASE_PROTOCOL::This;
 using Strings = EFI_HII_STRING_PROTOCOL::This;
 using Routing = EFI_HII_CONFIG_ROUTING_PROTOCOL::This;
 
-Firmware& Fw() { return Firmware::Current(); }
-
 EFI_STATUS EnterWith(const char* service, EFI_HII_HANDLE handle) {
   if (handle != Fw().Hii.Handle() || Fw().Hii.PackageList.empty()) Misuse("not an HII handle");
   return Fw().Enter(service);
@@ -149,8 +147,9 @@ EFI_STATUS BrowserCallback(const EFI_FORM_BROWSER2_PROTOCOL* /*self*/, UINTN* si
   if (copy == Fw().Hii.BrowserCopies.end()) return EFI_NOT_FOUND;
   if (retrieve) return Deliver(WithNul(Assignment(0, copy->second).substr(1)), size, data);
   const std::u16string config = u'&' + std::u16string{data};
-  if (!config.starts_with(u"&OFFSET=") || ApplyAssignments(config, copy->second) != config.size())
+  if (!config.starts_with(u"&OFFSET=") || ApplyAssignments(config, copy->second) != config.size()) {
     Misuse("bad elements");
+  }
   return EFI_SUCCESS;
 }
 

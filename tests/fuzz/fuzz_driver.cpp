@@ -17,8 +17,9 @@ class Input : public FuzzedDataProvider {
   /// Up to `most` bytes, which cost little input however many they are.
   Blob Sparse(UINTN most) {
     Blob blob(Below(most + 1), ConsumeIntegral<UINT8>());
-    for (UINTN count = Below(8); count > 0 && !blob.empty(); --count)
+    for (UINTN count = Below(8); count > 0 && !blob.empty(); --count) {
       blob[Below(blob.size())] = ConsumeIntegral<UINT8>();
+    }
     return blob;
   }
 
@@ -106,8 +107,9 @@ void UseDriver(Input& input, Firmware& firmware) {
   const CHAR16* progress = nullptr;
   for (int step = 0; step < 3; ++step) {
     CHAR16* results = nullptr;
-    if (!IsError(access->ExtractConfig(access, input.ConfigString(false).data(), &progress, &results)))
+    if (!IsError(access->ExtractConfig(access, input.ConfigString(false).data(), &progress, &results))) {
       firmware.Free(results);
+    }
     access->RouteConfig(access, input.ConfigString(true).data(), &progress);
 
     // Not CHANGING, which takes nothing from outside, and whose reset hook would outlast this run.
@@ -130,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const UINT8* data, UINTN size) {
 
   if (_ModuleEntryPoint(firmware.ImageHandle, &firmware.System) != EFI_SUCCESS) fake::Misuse("start-up failed");
   UseDriver(input, firmware);
-  if (firmware.LoadedImage.Unload(firmware.ImageHandle) != EFI_SUCCESS || !firmware.Pool.empty())
+  if (firmware.LoadedImage.Unload(firmware.ImageHandle) != EFI_SUCCESS || !firmware.Pool.empty()) {
     fake::Misuse("pool leaked");
+  }
   return 0;
 }

@@ -10,8 +10,9 @@ const Blob CpciSerial = PciRoot() + Pci(0x1C, 4) + Pci(0, 0) + AcpiAdr(0x8001010
 
 Blob PathOf(const std::vector<Blob>& instances) {
   Blob path;
-  for (const Blob& instance : instances)
+  for (const Blob& instance : instances) {
     path = path + instance + (&instance == &instances.back() ? EndOfPath() : EndOfInstance());
+  }
   return path;
 }
 

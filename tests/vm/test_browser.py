@@ -6,7 +6,7 @@ import unittest
 from pathlib import Path
 
 from emulator import run
-from tests.vm.operator import ENTER, ESC, F9, Operator
+from tests.vm.operator import ENTER, F9, Operator
 
 ROOT = "Advanced Settings"
 
@@ -127,4 +127,3 @@ class BrowserTest(unittest.TestCase):
                 operator.move_to(f"► {processor}")
                 operator.see("► Board Configuration")
                 self.assertIsNone(re.search("► !", operator.text()))
-                operator.press(ESC)
