@@ -84,7 +84,7 @@ Rows ProcessorSections() {
       Section({
           SuppressIf(processor == 0 || Dptf == 0, {
               Switch({297, " CLPO Enable"},
-                     {298, "Let DPTF take logical processors off line to stay within the current limit."},
+                     {298, "Let DPTF take logical processors off line to reduce power and heat."},
                      AcpiProtocolSetupVar.Byte(15)).Default(1),
               Numeric({299, " CLPO Start PState"},
                       {300, "Instructs the policy when to initiate Active Core control if enable.\r\n Note: 16=LFM"},
@@ -215,7 +215,7 @@ Rows PolicySection() {
                  {395, "Let DPTF follow the operating system's preference for active or passive cooling."},
                  AcpiProtocolSetupVar.Byte(81)).Default(1),
           Switch({396, "Platform Noise Mitigation"},
-                 {397, "Let DPTF limit the fan speed to keep the system quiet."},
+                 {397, "Turn the noise mitigation of DPTF on or off."},
                  AcpiProtocolSetupVar.Byte(83)).Default(1),
       }),
   });

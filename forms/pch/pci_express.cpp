@@ -29,7 +29,10 @@ const std::array<RootPort, RootPortRecord::Count> Ports{{
              "same switch."}}},
     {5,
      {{1556, "Control Root Port 5"},
-      {1559, "Disabling root port 5 also removes the on-board PCI Express switch and every device behind it."}}},
+      {1559, "Disabling root port 5 also removes the on-board PCI Express switch and everything behind it:\r\n\r\n"
+             "a) the PCI Express links to CompactPCI Serial, signals [3-8]_PE\r\n\r\n"
+             "b) the Ethernet controllers NC3 and NC4\r\n\r\n"
+             "c) the PCI Express links to sideboards on HSE connector P-PCIE"}}},
     {6, {{1056, "PCI Express Root Port 6"}, PlainPortHelp}},
     {7, {{1057, "PCI Express Root Port 7"}, PlainPortHelp}},
     {8, {{1058, "PCI Express Root Port 8"}, PlainPortHelp}},

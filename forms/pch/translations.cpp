@@ -311,7 +311,7 @@ Translations PchTranslations() {
        "在POST期間顯示RAID選項ROM的橫幅與選單。停用時，只有在磁碟區發生故障時才會顯示。",
        "在POST期间显示RAID选项ROM的横幅和菜单。禁用后，仅在卷出现故障时显示。"},
       {"IRRT Only on eSATA",
-       "IRRT uniquement sur eSATA",
+       "Sur eSATA, IRRT uniquement",
        "eSATAではIRRTのみ",
        "eSATA에서 IRRT만 허용",
        "eSATA僅限IRRT",
@@ -703,18 +703,38 @@ Translations PchTranslations() {
        "这样即可在操作系统启动前使用USB 3.0设备。此模式切换需要操作系统具备专门的USB 3.0驱动程序支持，"
        "且预启动阶段须有可用的USB 3.0软件。"},
       {"Smart Auto", "Auto intelligent", "スマート自動", "스마트 자동", "智慧自動", "智能自动"},
-      {"Turn the first USB 2.0 controller on or off.",
-       "Active ou désactive le premier contrôleur USB 2.0.",
-       "1つ目のUSB 2.0コントローラーの有効/無効を切り替えます。",
-       "첫 번째 USB 2.0 컨트롤러를 켜거나 끕니다.",
-       "開啟或關閉第一個USB 2.0控制器。",
-       "开启或关闭第一个USB 2.0控制器。"},
-      {"Turn the second USB 2.0 controller on or off.",
-       "Active ou désactive le second contrôleur USB 2.0.",
-       "2つ目のUSB 2.0コントローラーの有効/無効を切り替えます。",
-       "두 번째 USB 2.0 컨트롤러를 켜거나 끕니다.",
-       "開啟或關閉第二個USB 2.0控制器。",
-       "开启或关闭第二个USB 2.0控制器。"},
+      {"Turn the first USB 2.0 controller on or off.\r\n\r\n"
+       "While xHCI is disabled, turning this controller off cuts off its ports: a keyboard on one of them stops "
+       "working, in Setup too.",
+       "Active ou désactive le premier contrôleur USB 2.0.\r\n\r\n"
+       "Tant que xHCI est désactivé, désactiver ce contrôleur coupe ses ports : un clavier branché sur l'un d'eux "
+       "ne fonctionne plus, même dans l'utilitaire de configuration.",
+       "1つ目のUSB 2.0コントローラーの有効/無効を切り替えます。\r\n\r\n"
+       "xHCIが無効のときにこのコントローラーを無効にすると、そのポートは使用できなくなります。"
+       "そこに接続したキーボードは、セットアップでも動作しません。",
+       "첫 번째 USB 2.0 컨트롤러를 켜거나 끕니다.\r\n\r\n"
+       "xHCI를 사용하지 않을 때 이 컨트롤러를 끄면 해당 포트를 사용할 수 없습니다. 그 포트에 연결된 키보드는 설정 "
+       "유틸리티에서도 작동하지 않습니다.",
+       "開啟或關閉第一個USB 2.0控制器。\r\n\r\n"
+       "xHCI停用時，關閉此控制器會使其連接埠失效：接在這些連接埠上的鍵盤將無法使用，在設定程式中也是如此。",
+       "开启或关闭第一个USB 2.0控制器。\r\n\r\n"
+       "xHCI禁用时，关闭此控制器会使其端口失效：接在这些端口上的键盘将无法使用，在设置程序中也是如此。"},
+      {"Turn the second USB 2.0 controller on or off.\r\n\r\n"
+       "While xHCI is disabled, turning this controller off cuts off its ports: a keyboard on one of them stops "
+       "working, in Setup too.",
+       "Active ou désactive le second contrôleur USB 2.0.\r\n\r\n"
+       "Tant que xHCI est désactivé, désactiver ce contrôleur coupe ses ports : un clavier branché sur l'un d'eux "
+       "ne fonctionne plus, même dans l'utilitaire de configuration.",
+       "2つ目のUSB 2.0コントローラーの有効/無効を切り替えます。\r\n\r\n"
+       "xHCIが無効のときにこのコントローラーを無効にすると、そのポートは使用できなくなります。"
+       "そこに接続したキーボードは、セットアップでも動作しません。",
+       "두 번째 USB 2.0 컨트롤러를 켜거나 끕니다.\r\n\r\n"
+       "xHCI를 사용하지 않을 때 이 컨트롤러를 끄면 해당 포트를 사용할 수 없습니다. 그 포트에 연결된 키보드는 설정 "
+       "유틸리티에서도 작동하지 않습니다.",
+       "開啟或關閉第二個USB 2.0控制器。\r\n\r\n"
+       "xHCI停用時，關閉此控制器會使其連接埠失效：接在這些連接埠上的鍵盤將無法使用，在設定程式中也是如此。",
+       "开启或关闭第二个USB 2.0控制器。\r\n\r\n"
+       "xHCI禁用时，关闭此控制器会使其端口失效：接在这些端口上的键盘将无法使用，在设置程序中也是如此。"},
       {"USB-R Feature", "Fonction USB-R", "USB-R機能", "USB-R 기능", "USB-R功能", "USB-R功能"},
       {"Enable or Disable support for the USB redirection device (USB-R) of the EHCI controller.\r\n\r\n"
        "This item must be set to Enabled if a) Intel AMT is enabled and b) if keyboard and mouse functionality in an "
@@ -768,7 +788,7 @@ Translations PchTranslations() {
        "「自動」では、コーデックが検出されるとHDオーディオコントローラーをオンにします。"
        "「無効」では常にオフにします。",
        "'자동'은 코덱이 감지되면 HD 오디오 컨트롤러를 켭니다. '사용 안 함'은 항상 꺼 둡니다.",
-       "「自動」會在找到轉碼器時開啟HD音訊控制器。「停用」則一律保持關閉。",
+       "「自動」會在找到編解碼器時開啟HD音訊控制器。「停用」則一律保持關閉。",
        "“自动”会在发现编解码器时开启HD音频控制器。“禁用”则始终保持关闭。"},
       {" Azalia Docking Support Enable",
        " Station d'accueil Azalia",
@@ -780,7 +800,7 @@ Translations PchTranslations() {
        "Permet au contrôleur audio HD d'utiliser le codec d'une station d'accueil.",
        "HDオーディオコントローラーがドッキングステーションのコーデックを使用できるようにします。",
        "HD 오디오 컨트롤러가 도킹 스테이션의 코덱을 사용할 수 있게 합니다.",
-       "允許HD音訊控制器使用擴充基座中的轉碼器。",
+       "允許HD音訊控制器使用擴充基座中的編解碼器。",
        "允许HD音频控制器使用扩展坞中的编解码器。"},
       {" Azalia PME Enabled",
        " Activer le PME Azalia",
@@ -823,10 +843,10 @@ Translations PchTranslations() {
        "En mode 'Silencieux', l'IRQ série n'est active qu'en cas de besoin ; en mode 'Continu', elle l'est en "
        "permanence.",
        "「クワイエット」モードではシリアルIRQは必要なときだけ動作し、「連続」モードでは常に動作します。",
-       "'대기' 모드에서는 직렬 IRQ가 필요할 때만 작동하고, '연속' 모드에서는 항상 작동합니다.",
+       "'콰이어트' 모드에서는 직렬 IRQ가 필요할 때만 작동하고, '연속' 모드에서는 항상 작동합니다.",
        "在「安靜」模式下，序列IRQ僅在需要時運作；在「連續」模式下則持續運作。",
        "在“安静”模式下，串行IRQ仅在需要时工作；在“连续”模式下则始终工作。"},
-      {"Quiet", "Silencieux", "クワイエット", "대기", "安靜", "安静"},
+      {"Quiet", "Silencieux", "クワイエット", "콰이어트", "安靜", "安静"},
       {"Continuous", "Continu", "連続", "연속", "連續", "连续"},
       {"Start frames", "Trames de début", "スタートフレーム", "시작 프레임", "起始訊框", "起始帧"},
       {"Select the length, in clocks, of the pulse that starts each serial IRQ cycle.",

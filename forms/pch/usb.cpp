@@ -72,11 +72,15 @@ Form UsbForm() {
             PchPolicyVar.Byte(675), {{0, "Disabled"}, {1, "Enabled"}, {2, "Auto"}, {3, "Smart Auto"}}).Defaults(2, 0);
   const Question ehci1 =
       Switch({832, "EHCI1"},
-             {833, "Turn the first USB 2.0 controller on or off."},
+             {833, "Turn the first USB 2.0 controller on or off.\r\n\r\n"
+                   "While xHCI is disabled, turning this controller off cuts off its ports: a keyboard on one of them "
+                   "stops working, in Setup too."},
              PchPolicyVar.Boolean(655)).Default(1);
   const Question ehci2 =
       Switch({834, "EHCI2"},
-             {835, "Turn the second USB 2.0 controller on or off."},
+             {835, "Turn the second USB 2.0 controller on or off.\r\n\r\n"
+                   "While xHCI is disabled, turning this controller off cuts off its ports: a keyboard on one of them "
+                   "stops working, in Setup too."},
              PchPolicyVar.Boolean(665)).Defaults(1, 0);
   const Expression noEhci = ehci1 == 0 && ehci2 == 0;
   // The conditions read this hidden view; the one that the user changes closes the form.

@@ -315,16 +315,17 @@ Translations ProcessorTranslations() {
        "配置TDP启动模式"},
       {"Configure TDP Mode as [Nominal] [UP] [Down] [Disabled] TDP selection. Disabled options will skip all cTDP "
        "boot configurations but dynamic cTDP can still work.",
-       "Règle le mode TDP sur [Nominal], [UP] (relevé), [Réduit] ou [Désactivé]. Désactivé ignore toute "
+       "Règle le mode TDP sur [Nominal], [Relevé], [Réduit] ou [Désactivé]. Désactivé ignore toute "
        "configuration cTDP au démarrage, mais le cTDP dynamique reste utilisable.",
-       "TDPモードを[標準]、[UP](引き上げ)、[引き下げ]、[無効]から選択します。"
+       "TDPモードを[標準]、[引き上げ]、[引き下げ]、[無効]から選択します。"
        "「無効」では起動時のcTDP設定をすべて省略しますが、動的cTDPは引き続き動作できます。",
-       "TDP 모드를 [공칭], [UP](상향), [하향], [사용 안 함] 중에서 선택합니다. '사용 안 함'은 부팅 시 모든 cTDP "
+       "TDP 모드를 [공칭], [상향], [하향], [사용 안 함] 중에서 선택합니다. '사용 안 함'은 부팅 시 모든 cTDP "
        "구성을 건너뛰지만 동적 cTDP는 계속 작동할 수 있습니다.",
-       "將TDP模式設為[標準]、[UP](調高)、[調低]或[停用]。「停用」會略過所有cTDP開機設定，但動態cTDP仍可運作。",
-       "将TDP模式设为[标称]、[UP](调高)、[调低]或[禁用]。“禁用”会跳过所有cTDP启动配置，但动态cTDP仍可工作。"},
+       "將TDP模式設為[標準]、[調高]、[調低]或[停用]。「停用」會略過所有cTDP開機設定，但動態cTDP仍可運作。",
+       "将TDP模式设为[标称]、[调高]、[调低]或[禁用]。“禁用”会跳过所有cTDP启动配置，但动态cTDP仍可工作。"},
       {"Nominal", "Nominal", "標準", "공칭", "標準", "标称"},
       {"Down", "Réduit", "引き下げ", "하향", "調低", "调低"},
+      {"Up", "Relevé", "引き上げ", "상향", "調高", "调高"},
       {"Lock TDP setting",
        "Verrouiller le réglage TDP",
        "TDP設定のロック",

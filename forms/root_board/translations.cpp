@@ -161,8 +161,6 @@ Translations RootBoardTranslations() {
        "LAN選項ROM選擇",
        "LAN选项ROM选择"},
       {"Default", "Par défaut", "デフォルト", "기본값", "預設值", "默认值"},
-      {"None", "Aucune", "なし", "없음", "無", "无"},
-      {"Last State", "Dernier état", "前回の状態", "마지막 상태", "上次狀態", "上次状态"},
       {"Forced", "Forcé", "強制", "강제", "強制", "强制"},
       {"Left", "Gauche", "左", "왼쪽", "左側", "左侧"},
       {"Right", "Droite", "右", "오른쪽", "右側", "右侧"},

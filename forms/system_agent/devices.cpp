@@ -61,8 +61,7 @@ Form DmiForm() {
                 {436, "Select the transmitter de-emphasis of the DMI link at Gen2 speed."},
                 SaProtocolSetupVar.Byte(19), DeEmphasisLevels).Default(0),
           Switch({437, "DMI IOT Control"},
-                 {438, "Put the DMI link into its mode for interoperability testing. Leave this disabled in normal "
-                       "use."},
+                 {438, "Turn IOT on or off for the DMI link. It is off by default."},
                  SaProtocolSetupVar.Boolean(20)).Default(0),
       }),
   }};
