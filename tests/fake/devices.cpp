@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/hob_list.h"
 #include "tests/fake/firmware.h"
 
 namespace fake {
@@ -60,12 +59,14 @@ Blob GuidHob(const EFI_GUID& name, const Blob& data) {
 }
 
 void Devices::InstallIn(Firmware& firmware) {
-  firmware.Install(EFI_SMBUS_HC_PROTOCOL::Guid, &Smbus);
+  firmware.Install(SmbusGuid, &Smbus);
   firmware.Install(EFI_DEVICE_PATH_FROM_TEXT_PROTOCOL::Guid, &PathFromText);
-  firmware.Boot.LocateDevicePath = [](const EFI_GUID*, const EFI_DEVICE_PATH_PROTOCOL** path, EFI_HANDLE* device) {
+  firmware.Boot.LocateDevicePath = [](const EFI_GUID* protocol, const EFI_DEVICE_PATH_PROTOCOL** path,
+                                      EFI_HANDLE* device) {
     if (const EFI_STATUS status = Fw().Enter("LocateDevicePath")) return status;
     for (const AttachedDrive& drive : Fw().Attached.drives_) {
       if (static_cast<const void*>(*path) != drive.Description.Path.data()) continue;
+      if (!static_cast<Handle*>(drive.Controller)->Protocols.contains(Pack(*protocol))) continue;
       *path = nullptr;  // The real service moves it along, so the caller cannot use it again.
       *device = drive.Controller;
       return EFI_SUCCESS;
@@ -104,7 +105,7 @@ void Devices::Attach(const Drive& drive) {
 void Devices::SetHobs(const Blob& hobs) {
   hobs_ = hobs + Pack(UINT16{0xFFFF}, UINT16{8}, UINT32{0});
   hobs_.shrink_to_fit();
-  tables_.back() = {EFI_HOB_LIST_GUID, hobs_.data()};
+  tables_.back() = {HobListGuid, hobs_.data()};
   Fw().System.ConfigurationTable = tables_.data();
   Fw().System.NumberOfTableEntries = tables_.size();
 }

@@ -8,6 +8,7 @@
 #include "platform/uefi/device_protocols.h"
 #include "platform/uefi/system_table.h"
 #include "tests/fake/blob.h"
+#include "tests/fake/guids.h"
 
 namespace fake {
 
@@ -24,8 +25,6 @@ inline Blob EndOfPath() { return {0x7F, 0xFF, 4, 0}; }
 Blob Identify(std::string model, UINT64 sectors);
 
 Blob GuidHob(const EFI_GUID& name, const Blob& data);
-inline constexpr EFI_GUID TxtHobGuid = "C533E04B-5351-4F9B-AAB6-B78ACA27C1C7"_guid;
-inline constexpr EFI_GUID TimingHobGuid = "87F22DCB-7304-4105-BB7C-317143CCC23B"_guid;
 
 struct Drive {
   Blob Path;

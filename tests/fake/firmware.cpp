@@ -8,6 +8,11 @@
 namespace fake {
 namespace {
 
+// The firmware's own numbers, so that a wrong one in the driver's headers shows.
+constexpr UINT32 OpenToTest = 0x04;
+constexpr UINT32 NotifyOnSignal = 0x200;
+constexpr UINT32 NotifyOnExitBootServices = 0x201;
+
 Firmware* gCurrent = nullptr;
 
 using Interfaces = std::vector<std::pair<EFI_GUID, const void*>>;
@@ -168,7 +173,7 @@ std::vector<Handle*> Firmware::HandlesWith(const EFI_GUID& protocol) {
 void Firmware::ExitBootServices() {
   Boot = {};
   for (Event& event : Events) {
-    if (event.Type == EVT_SIGNAL_EXIT_BOOT_SERVICES) event.Notify(&event, nullptr);
+    if (event.Type == NotifyOnExitBootServices) event.Notify(&event, nullptr);
   }
 }
 
@@ -203,7 +208,11 @@ void Firmware::FillProtocolServices() {
     return Open("HandleProtocol", handle, protocol, interface);
   };
   Boot.OpenProtocol = [](EFI_HANDLE handle, const EFI_GUID* protocol, void** interface, EFI_HANDLE, EFI_HANDLE,
-                         UINT32) { return Open("OpenProtocol", handle, protocol, interface); };
+                         UINT32 attributes) {
+    // Every other way of opening needs a place for the interface, and most need an agent that closes it again.
+    if (attributes != OpenToTest) Misuse("opening a protocol for more than a test");
+    return Open("OpenProtocol", handle, protocol, interface);
+  };
   Boot.LocateProtocol = [](const EFI_GUID* protocol, void*, void** interface) {
     if (const EFI_STATUS status = Fw().Enter("LocateProtocol")) return status;
     const std::vector<Handle*> found = Fw().HandlesWith(*protocol);
@@ -229,6 +238,7 @@ void Firmware::FillEventServices() {
     return EFI_SUCCESS;
   };
   Boot.RegisterProtocolNotify = [](const EFI_GUID* protocol, EFI_EVENT event, void**) {
+    if (static_cast<Event*>(event)->Type != NotifyOnSignal) Misuse("not an event that notifies when it is signalled");
     if (const EFI_STATUS status = Fw().Enter("RegisterProtocolNotify")) return status;
     static_cast<Event*>(event)->Watches = *protocol;
     return EFI_SUCCESS;
@@ -252,8 +262,14 @@ void Firmware::FillRuntimeServices() {
                            const void* data) {
     if (const EFI_STATUS status = Fw().Enter("SetVariable")) return status;
     Fw().Writes.emplace_back(name);
-    if (size == 0) return Fw().Variables.erase(KeyOf(name, *vendor)) != 0 ? EFI_SUCCESS : EFI_NOT_FOUND;
-    Fw().Variables[KeyOf(name, *vendor)] = {Copy(data, size), attributes};
+    const VariableKey key = KeyOf(name, *vendor);
+    // A variable keeps its attributes for life. A deletion may leave them out.
+    const auto existing = Fw().Variables.find(key);
+    if (existing != Fw().Variables.end() && attributes != 0 && attributes != existing->second.Attributes) {
+      return EFI_INVALID_PARAMETER;
+    }
+    if (size == 0 || attributes == 0) return Fw().Variables.erase(key) != 0 ? EFI_SUCCESS : EFI_NOT_FOUND;
+    Fw().Variables[key] = {Copy(data, size), attributes};
     return EFI_SUCCESS;
   };
   Runtime.ResetSystem = [](EFI_RESET_TYPE type, EFI_STATUS status, UINTN dataSize, void* data) {

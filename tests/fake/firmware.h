@@ -13,6 +13,7 @@
 #include "tests/fake/devices.h"
 #include "tests/fake/hardware.h"
 #include "tests/fake/hii.h"
+#include "tests/fake/variable_key.h"
 
 namespace fake {
 
@@ -22,11 +23,6 @@ struct Variable {
 
   bool operator==(const Variable&) const = default;
 };
-
-using VariableKey = std::pair<std::u16string, Blob>;
-inline VariableKey KeyOf(std::u16string_view name, const EFI_GUID& vendor) {
-  return {std::u16string{name}, Pack(vendor)};
-}
 
 struct Handle {
   std::map<Blob, const void*> Protocols;

@@ -43,6 +43,12 @@ std::optional<UINT32> Number(std::string_view digits) {
   return value;
 }
 
+/// The routing protocol does not care what a header names, but wants its three keys, in their order.
+bool StartsWithHeader(std::u16string_view config) {
+  const std::u16string_view header = config.substr(0, config.find(u"&OFFSET="));
+  return header.starts_with(u"GUID=") && header.find(u"&PATH=", header.find(u"&NAME=")) != std::u16string_view::npos;
+}
+
 /// Calls `visit(offset, width, rest)` for each element that lies within the block, until it returns false.
 /// Returns the position at which it stopped.
 template <typename Visit>
@@ -119,6 +125,8 @@ constexpr EFI_HII_STRING_PROTOCOL StringProtocol{
 EFI_STATUS BlockToConfig(Routing /*self*/, const CHAR16* request, const UINT8* block, UINTN size, CHAR16** config,
                          const CHAR16** progress) {
   if (const EFI_STATUS status = Fw().Enter("BlockToConfig")) return status;
+  *progress = request;
+  if (!StartsWithHeader(request)) return EFI_INVALID_PARAMETER;
   const std::u16string_view text = request;
   std::u16string result{text.substr(0, text.find(u"&OFFSET="))};
   *progress = request + ForEachRange(text, size, [&](UINTN offset, UINTN width, std::u16string_view&) {
@@ -132,7 +140,8 @@ EFI_STATUS BlockToConfig(Routing /*self*/, const CHAR16* request, const UINT8* b
 
 EFI_STATUS ConfigToBlock(Routing /*self*/, const CHAR16* config, UINT8* block, UINTN* size, const CHAR16** progress) {
   if (const EFI_STATUS status = Fw().Enter("ConfigToBlock")) return status;
-  if (!std::u16string_view{config}.starts_with(u"GUID=")) return EFI_INVALID_PARAMETER;
+  *progress = config;
+  if (!StartsWithHeader(config)) return EFI_INVALID_PARAMETER;
   Blob changed = Copy(block, *size);
   *progress = config + ApplyAssignments(config, changed);
   std::ranges::copy(changed, block);
@@ -141,9 +150,9 @@ EFI_STATUS ConfigToBlock(Routing /*self*/, const CHAR16* config, UINT8* block, U
 }
 
 EFI_STATUS BrowserCallback(const EFI_FORM_BROWSER2_PROTOCOL* /*self*/, UINTN* size, CHAR16* data, BOOLEAN retrieve,
-                           const EFI_GUID* /*guid*/, const CHAR16* name) {
+                           const EFI_GUID* guid, const CHAR16* name) {
   if (const EFI_STATUS status = Fw().Enter("BrowserCallback")) return status;
-  const auto copy = Fw().Hii.BrowserCopies.find(name);
+  const auto copy = Fw().Hii.BrowserCopies.find(KeyOf(name, *guid));
   if (copy == Fw().Hii.BrowserCopies.end()) return EFI_NOT_FOUND;
   if (retrieve) return Deliver(WithNul(Assignment(0, copy->second).substr(1)), size, data);
   const std::u16string config = u'&' + std::u16string{data};

@@ -7,6 +7,7 @@
 
 #include "platform/uefi/hii_protocols.h"
 #include "tests/fake/blob.h"
+#include "tests/fake/variable_key.h"
 
 namespace fake {
 
@@ -26,8 +27,8 @@ struct HiiServices {
   std::vector<std::string> Languages;
   std::map<std::pair<std::string, EFI_STRING_ID>, std::u16string> SetTexts;
 
-  /// The browser's unsaved copies of the stores, by name.
-  std::map<std::u16string, Blob> BrowserCopies;
+  /// The browser's unsaved copies of the stores.
+  std::map<VariableKey, Blob> BrowserCopies;
 };
 
 // The pieces of configuration strings.

@@ -55,7 +55,7 @@ class Input : public FuzzedDataProvider {
 void ArrangeVariables(Input& input, Firmware& firmware) {
   for (const VarStore* store : FormsetStores) {
     const Blob data = input.ConsumeBool() ? input.Sparse(store->Size + 100) : Blob(store->Size, 1);
-    if (!data.empty()) firmware.Variables[KeyOf(store->Name, store->Guid)] = {data};
+    if (!data.empty()) firmware.Variables[KeyOf(store->Name, store->Guid)] = {data, store->Attributes};
   }
   const std::pair<VariableKey, Blob> others[] = {
       {KeyOf(u"ConOut", EFI_GLOBAL_VARIABLE), input.Nodes() + (input.ConsumeBool() ? input.Take(40) : EndOfPath())},
@@ -85,10 +85,9 @@ void ArrangeDevices(Input& input, Firmware& firmware) {
     Blob identify = input.Sparse(512);
     identify.resize(512);
     for (const UINTN word : {0U, 83U, 100U, 102U, 106U, 117U}) Put(identify, 2 * word, input.ConsumeIntegral<UINT32>());
-    firmware.Attached.Attach(
-        {input.Nodes() + EndOfPath(), identify,
-         input.ConsumeBool() ? EFI_DISK_INFO_IDE_INTERFACE_GUID : EFI_DISK_INFO_AHCI_INTERFACE_GUID,
-         static_cast<UINT32>(input.Below(3)), static_cast<UINT32>(input.Below(3))});
+    firmware.Attached.Attach({input.Nodes() + EndOfPath(), identify,
+                              input.ConsumeBool() ? IdeInterfaceGuid : EFI_DISK_INFO_AHCI_INTERFACE_GUID,
+                              static_cast<UINT32>(input.Below(3)), static_cast<UINT32>(input.Below(3))});
   }
 }
 

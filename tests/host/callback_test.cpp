@@ -1,4 +1,3 @@
-#include "core/outside_protocols.h"
 #include "tests/host/rig.h"
 
 namespace fake {
@@ -55,20 +54,20 @@ TEST(Callback, CountsCoresByTheThreadsThatItHasStored) {
 TEST(Callback, ProbesForAmtAndTheGraphicsTest) {
   Rig rig;
   EXPECT_EQ(rig.Retrieve(10014), 0);
-  rig.Install(AmtProbeAltProtocol::Guid, nullptr);
+  rig.Install(AmtProbeAltGuid, nullptr);
   EXPECT_EQ(rig.Retrieve(10014), 1);
   Blob probe;
   Put(probe, 0x56, UINT32{0x500});
-  rig.Install(AmtProbeProtocol::Guid, probe.data());
+  rig.Install(AmtProbeGuid, probe.data());
   EXPECT_EQ(rig.Retrieve(10014), 0);
   Put(probe, 0x56, UINT32{0xF4FF});
   EXPECT_EQ(rig.Retrieve(10014), 1);
 
-  rig.Install(GopTestProtocol::Guid, nullptr);
+  rig.Install(GopTestGuid, nullptr);
   EXPECT_EQ(rig.Retrieve(10052), 1);
-  rig.Install(EFI_GRAPHICS_OUTPUT_PROTOCOL::Guid, nullptr);
+  rig.Install(GraphicsOutputGuid, nullptr);
   EXPECT_EQ(rig.Retrieve(10052), 1);
-  rig.Install(GopTestProtocol::Guid, nullptr, rig.Install(EFI_GRAPHICS_OUTPUT_PROTOCOL::Guid, nullptr));
+  rig.Install(GopTestGuid, nullptr, rig.Install(GraphicsOutputGuid, nullptr));
   EXPECT_EQ(rig.Retrieve(10052), 0);
 }
 
@@ -83,6 +82,10 @@ TEST(Callback, TxtFollowsVirtualizationAndLearnsItsCapabilityOnce) {
   rig.Stored(stores::Setup)[74] = 1;
   EXPECT_EQ(rig.Retrieve(10012, 0), 1);
   EXPECT_EQ(rig.Retrieve(10012, 0), 0);
+
+  ASSERT_EQ(rig.Unload(), EFI_SUCCESS);  // The next start answers once more.
+  rig.Stored(stores::Setup)[74] = 0;
+  EXPECT_EQ(rig.Retrieve(10012, 0), 0);
 }
 
 TEST(Callback, MirrorsTxtIntoTheBrowsersCopy) {
@@ -90,7 +93,7 @@ TEST(Callback, MirrorsTxtIntoTheBrowsersCopy) {
   EXPECT_EQ(rig.Change(10005), EFI_NOT_FOUND);
   EXPECT_FALSE(rig.IsResetHooked());
 
-  Blob expected = rig.Hii.BrowserCopies[u"CpuProtocolSetupVar"] = Pattern(189);
+  Blob expected = rig.BrowserCopy(CpuProtocolSetupVar) = Pattern(189);
   rig.Fail("BlockToConfig");
   EXPECT_EQ(rig.Change(10005), EFI_SUCCESS);
   EXPECT_TRUE(rig.IsResetHooked());
@@ -98,7 +101,7 @@ TEST(Callback, MirrorsTxtIntoTheBrowsersCopy) {
   for (const UINT8 value : Blob{2, 0}) {
     EXPECT_EQ(rig.Change(10005, value), EFI_SUCCESS);
     expected[4] = value != 0;
-    EXPECT_EQ(rig.Hii.BrowserCopies[u"CpuProtocolSetupVar"], expected);
+    EXPECT_EQ(rig.BrowserCopy(CpuProtocolSetupVar), expected);
   }
   EXPECT_THAT(rig.Writes, testing::IsEmpty());
 }

@@ -1,4 +1,3 @@
-#include "core/outside_protocols.h"
 #include "tests/host/rig.h"
 
 namespace fake {
@@ -48,8 +47,8 @@ class ClockAction : public testing::Test {
  protected:
   ClockAction() {
     rig.Access();
-    rig.Install(PopupProtocol::Guid, Popup.data());
-    rig.Install(IccClockSettingsProtocol::Guid, Clocks.data());
+    rig.Install(PopupGuid, Popup.data());
+    rig.Install(ClockSettingsGuid, Clocks.data());
   }
 
   Log Apply(const Script& script, EFI_QUESTION_ID id = 10021) {
@@ -77,6 +76,7 @@ TEST_F(ClockAction, AppliesTheFirstClockOfTheMaskAndReportsTheTruth) {
   };
   for (const auto& [script, expected] : cases) EXPECT_EQ(Apply(script), expected);
   EXPECT_EQ(Apply({}, 10024), cases[0].second);
+  EXPECT_EQ(Apply({}, 10013), Log{});  // A setting that needs a reset applies no clock.
 }
 
 TEST_F(ClockAction, SpeaksThePlatformsLanguageElseEnglishElseNothing) {
@@ -93,9 +93,9 @@ TEST_F(ClockAction, ShowsNothingWithoutWhatItNeeds) {
   rig.Fail("GetVariable");
   EXPECT_EQ(Apply({}), Log{});
 
-  rig.Remove(PopupProtocol::Guid);  // This one has been found by now, and is kept.
+  rig.Remove(PopupGuid);  // This one has been found by now, and is kept.
   EXPECT_EQ(Apply({}).size(), 3U);
-  rig.Remove(IccClockSettingsProtocol::Guid);
+  rig.Remove(ClockSettingsGuid);
   EXPECT_EQ(Apply({}), Log{});
 }
 

@@ -43,7 +43,7 @@ TEST(ConfigAccess, RefusedRequestsPointAtTheirStartAndStoreNothing) {
       {"a GUID that is not hexadecimal", Replaced(good, 36, u"g"), EFI_INVALID_PARAMETER},
       {"a NAME that is not hexadecimal", Replaced(good, 46, u"\u0141"), EFI_INVALID_PARAMETER},
       {"no pool for the NAME", good, EFI_OUT_OF_RESOURCES, true},
-      {"a GUID of no store", ConfigHdr(AdvancedPageGuidTable[4], u"AdvancedPage"), EFI_NOT_FOUND},
+      {"a GUID of no store", ConfigHdr(AdvancedPageGuids[4], u"AdvancedPage"), EFI_NOT_FOUND},
       {"no variable and no image", HeaderOf(System), EFI_NOT_FOUND},
   };
   Rig rig;
@@ -96,32 +96,41 @@ TEST(ConfigAccess, ReadsHeadersByPositionAlone) {
   std::ranges::transform(good, upperCase.begin(), [](CHAR16 c) { return static_cast<CHAR16>(std::toupper(c)); });
   const std::u16string extraDigits = good.substr(0, good.find(u"&PATH")) + u"12z&PATH=00";
 
-  for (const std::u16string& header : {upperCase, extraDigits, Replaced(Replaced(good, 0, u"guid:"), 38, u"?????")}) {
+  const CHAR16* progress = nullptr;
+  CHAR16* results = nullptr;
+  for (const std::u16string& header : {upperCase, extraDigits}) {
     const std::u16string request = header + Range(3, 2);
-    const CHAR16* progress = nullptr;
-    CHAR16* results = nullptr;
     ASSERT_EQ(rig.Access().ExtractConfig(&rig.Access(), request.c_str(), &progress, &results), EFI_SUCCESS);
     EXPECT_EQ(results, header + Assignment(3, {104, 105}));
     rig.Free(results);
   }
+
+  // The keys are not ours to check: the driver finds even a store without an image, and the routing protocol refuses.
+  rig.Stored(System);
+  const std::u16string wrongKeys = Replaced(Replaced(HeaderOf(System), 0, u"guid:"), 38, u"?????") + Range(3, 2);
+  rig.Calls.clear();
+  EXPECT_EQ(rig.Access().ExtractConfig(&rig.Access(), wrongKeys.c_str(), &progress, &results), EFI_INVALID_PARAMETER);
+  EXPECT_EQ(rig.CountCalls("BlockToConfig"), 1U);
 }
 
 TEST(ConfigAccess, SavesEachStoreWholeAtItsOwnSize) {
   Rig rig;
   std::vector<const VarStore*> all{FormsetStores.begin(), FormsetStores.end()};
-  all.push_back(&XtuNv7);
+  const VarStore xtu{u"XtuNv7", "96FC61F6-E3BB-4F82-E096-C9C8A1BCD192"_guid, 0};
+  all.push_back(&xtu);
   for (const VarStore* store : all) {
     for (const UINTN size : {UINTN{7}, UINTN{store->Size} + 86}) {
       SCOPED_TRACE(testing::Message() << store->Size << " " << size);
-      const Variable before{Pattern(size), 0};
+      const UINT32 attributes = store == &stores::Setup ? 3 : 7;  // The firmware refuses a save with any others.
+      const Variable before{Pattern(size), attributes};
       Variable& variable = rig.Variables[KeyOf(store->Name, store->Guid)] = before;
-      Variable expected{before.Data, store == &stores::Setup ? 3U : 7U};
+      Variable expected = before;
       Put(expected.Data, 2, UINT16{0x0201});
 
       EXPECT_EQ(rig.Save(*store, 2, {1, 2}), EFI_SUCCESS);
       EXPECT_EQ(variable, store == &IccString ? before : expected);
       if (store != &stores::Setup) {
-        EXPECT_EQ(rig.Extract(*store, size), store == &XtuNv7 ? Blob{} : variable.Data);
+        EXPECT_EQ(rig.Extract(*store, size), store == &xtu ? Blob{} : variable.Data);
       }
     }
   }

@@ -28,11 +28,11 @@ void Furnish(Rig& rig) {
   for (const VarStore* store : FormsetStores) rig.Stored(*store) = Pattern(store->Size);
   rig.Stored(Setup)[4] = 0;
   rig.Stored(CpuPpiSetupVar)[7] = 63;
-  rig.Hii.BrowserCopies[u"CpuProtocolSetupVar"] = Pattern(189);
+  rig.BrowserCopy(CpuProtocolSetupVar) = Pattern(189);
   rig.Attached.Attach(AhciDrive(0, Identify("DISK", 1000)));
   rig.Attached.SetHobs(GuidHob(TxtHobGuid, Pattern(7)) + GuidHob(TimingHobGuid, Pattern(9132)));
   rig.Attached.SpdBytes[0x50] = {{12, 1}};
-  rig.Install(SuperIoPageProtocol::Guid, &Provider);
+  rig.Install(SuperIoPageGuid, &Provider);
 }
 
 void ExpectSettingsKept(Rig& rig, const Settings& before, const Operation& operation) {
@@ -45,7 +45,7 @@ void ExpectSettingsKept(Rig& rig, const Settings& before, const Operation& opera
     EXPECT_EQ(actual, expected) << "the store of size " << store->Size;
   }
 
-  Blob browserCopy = rig.Hii.BrowserCopies[u"CpuProtocolSetupVar"];
+  Blob browserCopy = rig.BrowserCopy(CpuProtocolSetupVar);
   browserCopy[4] = Pattern(189)[4];
   EXPECT_EQ(browserCopy, Pattern(189));
 

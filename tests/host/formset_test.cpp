@@ -8,27 +8,7 @@
 namespace fake {
 namespace {
 
-enum : UINT8 {
-  Form = 0x01,
-  Subtitle = 0x02,
-  Text = 0x03,
-  OneOf = 0x05,
-  Numeric = 0x07,
-  Option = 0x09,
-  Action = 0x0C,
-  FormSet = 0x0E,
-  Ref = 0x0F,
-  String = 0x1C,
-  VarStoreOp = 0x24,
-  VarStoreEfi = 0x26,
-  End = 0x29,
-  QuestionRef = 0x40,
-  Default = 0x5B,
-  DefaultStore = 0x5C,
-  Guid = 0x5F,
-};
-
-bool IsQuestion(const Blob& op) { return std::set<UINT8>{OneOf, Numeric, Action, Ref, String}.contains(op[0]); }
+using namespace ifr;
 
 class Formset : public testing::Test {
  protected:
@@ -85,6 +65,12 @@ TEST_F(Formset, DeclaresTheStoresThatOtherFirmwareKnows) {
       {"PchPolicyVar", 1479, "E274D08E-69B6-4497-A4EB-D39C4B2F9FCB"_guid},
   };
   EXPECT_EQ(declared, expected);
+
+  std::vector<EFI_GUID> efiStores;
+  for (const Blob& op : opcodes) {
+    if (op[0] == VarStoreEfi) efiStores.push_back(Get<EFI_GUID>(op, 4));
+  }
+  EXPECT_EQ(efiStores, std::vector(AdvancedPageGuids.begin() + 4, AdvancedPageGuids.end()));
 }
 
 TEST_F(Formset, NumbersItsQuestionsWithoutGaps) {
@@ -110,10 +96,12 @@ TEST_F(Formset, NumbersItsQuestionsWithoutGaps) {
 
 TEST_F(Formset, Reaches25FormsFromTheRoot) {
   std::map<UINT16, std::vector<UINT16>> gotos;
+  std::vector<std::pair<EFI_GUID, int>> foreignForms;
   UINT16 form = 0;
   for (const Blob& op : opcodes) {
     if (op[0] == Form) form = Get<UINT16>(op, 2);
     if (op[0] == Ref && op.size() == 15) gotos[form].push_back(Get<UINT16>(op, 13));
+    if (op[0] == Ref && op.size() == 33) foreignForms.emplace_back(Get<EFI_GUID>(op, 17), Get<UINT16>(op, 13));
   }
   std::set<UINT16> reached;
   for (std::vector<UINT16> open{1}; !open.empty();) {
@@ -123,6 +111,11 @@ TEST_F(Formset, Reaches25FormsFromTheRoot) {
   }
   EXPECT_THAT(reached, testing::ElementsAreArray({1,  3,  4,  5,  15, 16, 17, 19,  20,  23,  24,  29, 33,
                                                   34, 42, 47, 51, 55, 84, 90, 101, 102, 104, 111, 112}));
+
+  constexpr EFI_GUID MeAmt = "C878027A-4FBC-44E1-A328-D1AFFBC8088C"_guid;
+  constexpr EFI_GUID EventLog = "BD09F7F6-6DEB-4ADB-9F19-C9E4682BFCB4"_guid;
+  constexpr EFI_GUID Igd = "031EA1A2-09F7-43F5-ADF3-E907E5AD112E"_guid;
+  EXPECT_EQ(foreignForms, (decltype(foreignForms){{MeAmt, 2}, {MeAmt, 3}, {MeAmt, 1}, {EventLog, 1}, {Igd, 1}}));
 }
 
 TEST_F(Formset, HasCompleteEnglishAndFivePartialTranslations) {

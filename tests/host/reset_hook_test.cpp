@@ -30,7 +30,7 @@ TEST(ResetHook, HandsEveryResetToTheOverrideIfThereIsOne) {
   struct Recorder : ResetOverrideProtocol {
     std::vector<UINTN> Kinds{};
   } recorder{{[](ResetOverrideProtocol* self, UINTN kind) { static_cast<Recorder*>(self)->Kinds.push_back(kind); }}};
-  rig.Install(ResetOverrideProtocol::Guid, &recorder);
+  rig.Install(ResetOverrideGuid, &recorder);
   rig.Runtime.ResetSystem(EfiResetCold, EFI_SUCCESS, 0, nullptr);
   rig.Runtime.ResetSystem(EfiResetShutdown, EFI_SUCCESS, 0, nullptr);
   EXPECT_THAT(recorder.Kinds, testing::ElementsAre(4, 4));

@@ -49,6 +49,9 @@ class Rig : public Firmware {
   bool Exists(const VarStore& store) const { return Variables.contains(KeyOf(store.Name, store.Guid)); }
   void Delete(const VarStore& store) { Variables.erase(KeyOf(store.Name, store.Guid)); }
 
+  /// Created empty if the browser has none.
+  Blob& BrowserCopy(const VarStore& store) { return Hii.BrowserCopies[KeyOf(store.Name, store.Guid)]; }
+
   void SetPlatformLanguage(const std::string& code);
 
   /// In ASCII, which failure messages can show.

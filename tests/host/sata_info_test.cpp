@@ -18,7 +18,7 @@ std::vector<int> OccupiedPorts(Rig& rig, UINT8 mode) {
 }
 
 Drive IdeDrive(UINT8 function, UINT32 channel, UINT32 device) {
-  return {PciRoot() + Pci(31, function) + EndOfPath(), AnyDisk, EFI_DISK_INFO_IDE_INTERFACE_GUID, channel, device};
+  return {PciRoot() + Pci(31, function) + EndOfPath(), AnyDisk, IdeInterfaceGuid, channel, device};
 }
 
 Blob Patched(Blob identify, std::initializer_list<std::pair<UINTN, UINT16>> words) {
@@ -39,8 +39,9 @@ TEST(SataInfo, DescribesADrive) {
       {Patched(disk, {{106, 0x5000}, {117, 2048}}), "DISK MODEL 012 - 4000.8 GB"},
       {Patched(disk, {{106, 0x7001}, {117, 2048}}), "DISK MODEL 012 - 4000.8 GB"},
   };
-  Rig rig;
   for (const auto& [identify, expected] : cases) {
+    Rig rig;
+    rig.Attached.Attach(AhciDrive(2, AnyDisk));
     rig.Attached.Attach(AhciDrive(2, identify));  // The later drive on a port replaces the earlier.
     OccupiedPorts(rig, 1);
     EXPECT_EQ(rig.Text(780, "ko-KR"), expected);
@@ -58,12 +59,16 @@ TEST(SataInfo, FindsTheDrivesPortInItsMode) {
       {AhciDrive(0, AnyDisk), 1, {1}},
       {AhciDrive(5, AnyDisk), 2, {6}},
       {AhciDrive(6, AnyDisk), 1, {}},
+      {IdeDrive(2, 0, 0), 0, {1}},
       {IdeDrive(2, 1, 0), 0, {2}},
       {IdeDrive(2, 0, 1), 0, {3}},
+      {IdeDrive(2, 1, 1), 0, {4}},
+      {IdeDrive(5, 0, 0), 0, {5}},
       {IdeDrive(5, 1, 0), 0, {6}},
       {IdeDrive(5, 0, 1), 0, {}},
       {IdeDrive(1, 0, 0), 0, {}},
       {foreign, 1, {}},
+      {AhciDrive(0, AnyDisk + Blob(2)), 1, {}},  // Identify fails: the data do not fit.
       {AhciDrive(0, Identify("TOO LONG TO SHOW", UINT64{1} << 62)), 1, {}},
       {{PciRoot() + Sata(0) + EndOfPath(), AnyDisk}, 1, {}},
       {{Pci(31, 2) + Sata(0) + EndOfInstance() + Sata(3) + EndOfPath(), AnyDisk}, 1, {4}},
@@ -87,8 +92,7 @@ TEST(SataInfo, PublishesTenTerminatedVariablesOf60Bytes) {
     std::u16string text = slot < 4 ? u"Not Installed" : u"Not Installed or the port is ";
     if (slot == 5) text = u"DISK MODEL 012 - 500.1 GB";
     text.resize(30);
-    EXPECT_EQ(rig.Variables.at(KeyOf(u"AdvancedPage", AdvancedPageGuidTable[slot])),
-              (Variable{Copy(text.data(), 60), 2}));
+    EXPECT_EQ(rig.Variables.at(KeyOf(u"AdvancedPage", AdvancedPageGuids[slot])), (Variable{Copy(text.data(), 60), 2}));
   }
 }
 

@@ -94,6 +94,8 @@ TEST(SiliconInfo, CopesWithOddAnswers) {
       {[](Hardware& h) { h.SetBrand(std::string(48, ' ')); }, 1465, ""},
       {[](Hardware& h) { h.MicrocodeRevision = 0; }, 1475, "0 (0x0) - No Update Applied!"},
       {[](Hardware& h) { h.SetPciFunction(2, 0xFFFF); }, 1485, "Not available"},
+      {[](Hardware& h) { h.SetPciFunction(2, 0x0406); }, 1485, "GT1 (PCI DevID = 0x406)"},
+      {[](Hardware& h) { h.SetPciFunction(2, 0x0D26); }, 1485, "GT3 (PCI DevID = 0xD26)"},
       {[](Hardware& h) { h.SetPciFunction(2, 0x0436); }, 1485, "unknown (PCI DevID = 0x436)"},
       {[](Hardware& h) {
          h.Leaves[{0, 0}].Eax = 2;

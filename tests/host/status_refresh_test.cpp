@@ -71,7 +71,8 @@ TEST(StatusRefresh, ReadsTheCapabilities) {
          r.Attached.SpdBytes = {{0x50, {}}, {0x53, {{12, 9}, {221, 9}}}};
        },
        31, 2},
-      {[](Rig& r) { r.Remove(EFI_SMBUS_HC_PROTOCOL::Guid); }, 31, 3},
+      {[](Rig& r) { r.Attached.SpdBytes[0x51][12] = 9; }, 31, 1},
+      {[](Rig& r) { r.Remove(SmbusGuid); }, 31, 3},
   };
   for (const auto& c : cases) {
     Rig rig;
@@ -93,6 +94,7 @@ TEST(StatusRefresh, FindsTxtOnlyWithProcessorTpmAndHandOffBlock) {
       {capable, 0, ~(1U << 6)},
       {capable, 0, 1 << 6, 0xFF},
       {GuidHob(TxtHobGuid, {0, 2, 0, 1, 0, 0, 0}) + capable, 0},
+      {GuidHob(TxtHobGuid, {0, 1, 0, 0, 0, 0, 0}), 0},
       {GuidHob(TxtHobGuid, {0, 1, 0, 1, 0, 0}), 0},
       {Pack(UINT16{1}, UINT16{0}, UINT32{0}) + capable, 0},
       {Pack(UINT16{4}, UINT16{8}, UINT32{0}) + capable, 0},

@@ -1,6 +1,5 @@
 #include <list>
 
-#include "core/outside_protocols.h"
 #include "tests/host/rig.h"
 
 namespace fake {
@@ -42,7 +41,7 @@ class SuperIoLinks : public testing::Test {
   void AddProviders(int count) {
     while (count-- > 0) {
       const auto number = static_cast<UINT32>(providers.size() + 1);
-      rig.Install(SuperIoPageProtocol::Guid, providers.emplace_back(Blob(24) + Pack(ProviderFormset(number))).data());
+      rig.Install(SuperIoPageGuid, providers.emplace_back(Blob(24) + Pack(ProviderFormset(number))).data());
     }
   }
   void Fire() { rig.Install("93039971-8545-4B04-B45E-32EB8326040E"_guid, nullptr); }

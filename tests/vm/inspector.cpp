@@ -8,6 +8,7 @@
 #include "forms/stores.h"
 #include "platform/services.h"
 #include "platform/text_buffer.h"
+#include "platform/uefi/hii_protocols.h"
 #include "platform/uefi/ifr.h"
 #include "platform/variables.h"
 
@@ -26,13 +27,27 @@ void PrintVariables(const CHAR16* moment) {
   Print(TextBuffer{}.Append(u"\r\nend of variables ").Append(moment).Append(u"\r\n").Text());
 }
 
-/// Makes the driver export its package list and register it again.
+constinit decltype(EFI_HII_DATABASE_PROTOCOL::UpdatePackageList) gStockUpdate = nullptr;
+constinit EFI_STATUS gUpdateStatus = EFI_NOT_READY;
+
+EFI_STATUS RecordUpdate(const EFI_HII_DATABASE_PROTOCOL* self, EFI_HII_HANDLE hiiHandle, const void* list) {
+  return gUpdateStatus = gStockUpdate(self, hiiHandle, list);
+}
+
+/// Makes the driver export its package list and register it again. The list stays the same, so only the call tells.
 void AnnounceSuperIoPage() {
+  auto* database = FindProtocol<EFI_HII_DATABASE_PROTOCOL>();
+  if (database == nullptr) return Require(EFI_NOT_FOUND, u"find the HII database");
+  gStockUpdate = std::exchange(database->UpdatePackageList, RecordUpdate);
+
   static constexpr SuperIoPageProtocol Provider{};
   EFI_HANDLE handle = nullptr;
   Require(gBootServices->InstallMultipleProtocolInterfaces(&handle, &SuperIoPageProtocol::Guid, &Provider,
                                                            &EFI_HII_PLATFORM_SETUP_FORMSET_GUID, nullptr, nullptr),
           u"announce a Super I/O page");
+
+  database->UpdatePackageList = gStockUpdate;
+  Require(gUpdateStatus, u"have the driver register its package list again");
 }
 
 void ExitBootServices(EFI_HANDLE application) {
