@@ -32,6 +32,7 @@ TEST(SataInfo, DescribesADrive) {
       {disk, "DISK MODEL 012 - 500.1 GB"},
       {Identify("TEN LETTER", 3907029168), "TEN LETTER     - 2000.3 GB"},
       {Identify(std::string{"CUT\0OFF", 7}, 19532873728), "CUT - 10.0 TB"},
+      {Identify("LONGEST TO FIT", 195312500000000), "LONGEST TO FIT - 100000.0 TB"},
       {Patched(disk, {{0, 0x85C0}}), "DISK MODEL 012 - ATAPI"},
       {Patched(disk, {{83, 0}, {60, 0xFFFF}, {61, 0x0FFF}}), "DISK MODEL 012 - 137.4 GB"},
       {Patched(disk, {{106, 0x6003}, {117, 2048}}), "DISK MODEL 012 - 500.1 GB"},
